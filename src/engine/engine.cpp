@@ -1,0 +1,98 @@
+#include "engine/engine.h"
+
+#include <SDL_filesystem.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/app.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+
+namespace brumax {
+namespace {
+
+volatile std::sig_atomic_t stopSignalled = 0;
+
+}  // namespace
+
+struct Engine::Subsystems {
+  explicit Subsystems(EngineConfig& config) : scenes(std::move(config.scenes)) {}
+
+  World world;
+
+  Scenes scenes;
+};
+
+Engine::Engine(EngineConfig config) {
+  App::Start(config.dataFolder, config.headless);
+  Time::Reset();
+  Random::Seed(config.seed);
+  subsystems = std::make_unique<Subsystems>(config);
+}
+
+Engine::~Engine() {
+  App::AnnounceQuit();
+  subsystems->world.DestroyAll();
+}
+
+bool Engine::Open(std::string_view sceneName) {
+  const auto load = Scenes::Load(sceneName);
+  subsystems->scenes.ChangeIfRequested();
+  return load && load->isDone;
+}
+
+void Engine::Frame(float realSeconds) {
+  World& world = subsystems->world;
+  Time::BeginFrame(realSeconds);
+
+  // Input.
+
+  // Network.
+
+  world.RunFirstFrames();
+  while (Time::NextFixedStep()) {
+    world.RunFixedSteps();
+    world.ResumeFixedStepWaits();
+  }
+  world.RunFrameSteps();
+  world.ResumeRoutines();
+  world.RunAnimation();
+  world.RunLateSteps();
+
+  // Sound.
+
+  // Drawing.
+
+  world.ResumeEndOfFrameWaits();
+  world.DestroyDoomed();
+  subsystems->scenes.ChangeIfRequested();
+
+  // Storing.
+}
+
+int Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::nanoseconds(int64_t(kFrameSeconds * 1e9));
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
+
+  auto previous = Clock::now() - kFrame, due = Clock::now();
+  while (!App::IsQuitting() && !stopSignalled) {
+    const auto now = Clock::now();
+    Frame(std::chrono::duration<float>(now - previous).count());
+    previous = now;
+    due = std::max(due + kFrame, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+  return App::ExitCode();
+}
+
+std::string Engine::DefaultDataFolder(const char* studio, const char* game) {
+  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(studio, game), SDL_free);
+  if (path) return path.get();
+  Log::Error("There is no folder for the player's files; using the current one");
+  return ".";
+}
+
+}  // namespace brumax

@@ -1,0 +1,30 @@
+// What a benchmark is written with. Each file of this folder registers its own:
+//
+//   const Benchmark kPool("pool", [] { Report("pool_allocations", ..., "allocations"); });
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace brumax {
+
+struct Benchmark {
+  Benchmark(std::string_view name, std::function<void()> run);
+};
+
+// Prints one figure.
+void Report(std::string_view name, double value, std::string_view unit);
+
+// A headless configuration with the game's scenes and an empty data folder.
+EngineConfig BenchConfig();
+
+// The heap allocations made by one call of `action`.
+int CountAllocations(const std::function<void()>& action);
+// The wall time of one call of `action`.
+double MeasureSeconds(const std::function<void()>& action);
+// The value below which `fraction` of the samples lie.
+double Percentile(std::vector<double> samples, double fraction);
+
+}  // namespace brumax

@@ -1,0 +1,51 @@
+#include "playtest/playtest.h"
+
+#include <sstream>
+#include <thread>
+
+#include "engine/core/app.h"
+
+namespace brumax {
+
+std::string ReadRest(std::istream& words, const char* what) {
+  std::string rest;
+  if (!std::getline(words >> std::ws, rest)) {
+    throw std::runtime_error(std::string("expected ") + what);
+  }
+  return rest;
+}
+
+void Playtest::Step(int frames) {
+  constexpr auto kFrame = std::chrono::nanoseconds(int64_t(Engine::kFrameSeconds * 1e9));
+  if (frames < 0) throw std::runtime_error("expected a number of frames");
+  while (frames-- > 0 && !App::IsQuitting()) {
+    if (realtime) {
+      std::this_thread::sleep_until(nextFrameDue);
+      nextFrameDue = std::max(nextFrameDue + kFrame, std::chrono::steady_clock::now());
+    }
+    engine.Frame();
+  }
+}
+
+Json Playtest::Answer(const std::string& line) {
+  std::istringstream words(line);
+  try {
+    Json answer = Json::object();
+    const auto command = Read<std::string>(words, "a command");
+    if (command == "step") {
+      Step(Read<int>(words, "a number of frames"));
+    } else if (command == "look") {
+      answer = Look();
+    } else if (command == "quit") {
+      App::Quit();
+    } else {
+      throw std::runtime_error("unknown command: " + command);
+    }
+    answer["ok"] = true;
+    return answer;
+  } catch (const std::exception& failure) {
+    return {{"ok", false}, {"error", failure.what()}};
+  }
+}
+
+}  // namespace brumax

@@ -1,0 +1,44 @@
+// The game without a window, driven by one command a line. See docs/playtest.md.
+#pragma once
+
+#include <chrono>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace brumax {
+
+using Json = nlohmann::json;
+
+class Playtest {
+ public:
+  Playtest(Engine& engine, bool realtime) : engine(engine), realtime(realtime) {}
+
+  // The answer to one line. A command that can't be carried out throws, which becomes "error".
+  Json Answer(const std::string& line);
+  void Step(int frames);
+
+ private:
+  Engine& engine;
+  bool realtime;
+  std::chrono::steady_clock::time_point nextFrameDue;
+};
+
+// The next word of a command.
+template <typename T>
+T Read(std::istream& words, const char* what) {
+  T value;
+  if (!(words >> value)) throw std::runtime_error(std::string("expected ") + what);
+  return value;
+}
+
+// The rest of a command, which may hold spaces.
+std::string ReadRest(std::istream& words, const char* what);
+
+// What a player could see.
+Json Look();
+
+}  // namespace brumax
