@@ -1,0 +1,140 @@
+// bake-art ART_FOLDER SOURCE OUTPUT_STEM
+// Turns one drawing (.svg) or skin (.skin.json) into OUTPUT_STEM.png and OUTPUT_STEM.atlas.json.
+// docs/art.md describes the attributes that it reads.
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "bitmap.h"
+#include "svg_document.h"
+
+namespace brumax::bake {
+namespace {
+
+// Art is drawn for a 720-line screen; this keeps it sharp at 1080 lines.
+constexpr double kDefaultScale = 1.5;
+constexpr int kBleed = 1;
+constexpr int kLargestTexture = 4096;
+
+struct BakedSprite {
+  const SvgElement* element;
+  Bitmap bitmap;
+  Box box;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+double ScaleOf(const SvgElement& element, double inherited) {
+  const auto scale = element.Numbers("data-scale", 1);
+  if (scale.empty()) return inherited;
+  if (scale[0] <= 0) throw std::runtime_error("data-scale must be above 0");
+  return scale[0];
+}
+
+// Draws one part, or with none the whole document.
+BakedSprite Draw(const SvgDocument& document, const SvgElement* part, const std::string& scratch) {
+  const SvgElement& element = part ? *part : document.Root();
+  const double scale = ScaleOf(element, ScaleOf(document.Root(), kDefaultScale));
+  const std::optional<Box> frame = element.BoxOf("data-box");
+  const Box view = frame.value_or(document.Canvas());
+  const auto pixels = [&](double length) {
+    return std::max(1, static_cast<int>(std::lround(length * scale)));
+  };
+  Bitmap bitmap = Bitmap::Rasterise(document.Excerpt(view, part), pixels(view.width),
+                                    pixels(view.height), scratch);
+  if (!part || frame) return {&element, std::move(bitmap), view};
+
+  // A clear pixel all round keeps the edge smooth when the sprite is turned.
+  const PixelRect ink = bitmap.InkBounds();
+  const PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+  const double across = view.width / bitmap.width, down = view.height / bitmap.height;
+  return {
+      &element,
+      bitmap.Cropped(kept),
+      {view.x + kept.x * across, view.y + kept.y * down, kept.width * across, kept.height * down}};
+}
+
+nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool isPart) {
+  const Box& box = sprite.box;
+  auto pivot = sprite.element->Numbers("data-pivot", 2);
+  if (pivot.empty()) pivot = {box.x + box.width / 2, box.y + box.height / 2};
+  auto border = sprite.element->Numbers("data-border", 4);
+  border.resize(4);
+  return {{"part", isPart ? sprite.element->Text("id") : ""},
+          {"rect", {rect.x, rect.y, rect.width, rect.height}},
+          {"box", {box.x, box.y, box.width, box.height}},
+          {"pivot", pivot},
+          {"border", border}};
+}
+
+std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::string& scratch) {
+  if (document.Parts().empty()) throw std::runtime_error("the sheet has no top-level <g id>");
+  std::vector<BakedSprite> sprites;
+  std::set<std::string> ids;
+  for (const SvgElement& part : document.Parts()) {
+    if (!ids.insert(part.Text("id")).second) {
+      throw std::runtime_error("two parts have the id \"" + part.Text("id") + "\"");
+    }
+    sprites.push_back(Draw(document, &part, scratch));
+  }
+  return sprites;
+}
+
+void Bake(const SvgDocument& document, const std::string& stem) {
+  const bool isSheet = document.Root().Text("data-sheet") == "true";
+  const auto sprites =
+      isSheet ? DrawSheet(document, stem) : std::vector{Draw(document, nullptr, stem)};
+  std::vector<PixelRect> rects;
+  for (const auto& sprite : sprites)
+    rects.push_back({0, 0, sprite.bitmap.width, sprite.bitmap.height});
+  const int bleed = isSheet ? kBleed : 0;
+  const PixelRect size = Pack(rects, 2 * bleed);
+  if (std::max(size.width, size.height) > kLargestTexture) {
+    throw std::runtime_error("too large for one texture; lower its data-scale");
+  }
+
+  Bitmap atlas(size.width, size.height);
+  nlohmann::json description = {{"size", {size.width, size.height}}};
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    atlas.Paste(sprites[i].bitmap, rects[i].x, rects[i].y, bleed);
+    description["sprites"].push_back(Describe(sprites[i], rects[i], isSheet));
+  }
+  atlas.Save(stem + ".png");
+  if (!(std::ofstream(stem + ".atlas.json") << description << std::endl)) {
+    throw std::runtime_error("cannot write " + stem + ".atlas.json");
+  }
+}
+
+std::string ReadSkin(const std::string& artFolder, const std::string& path) {
+  const auto skin = nlohmann::json::parse(ReadFile(path));
+  return Recolour(ReadFile(artFolder + "/" + skin.at("source").get<std::string>() + ".svg"),
+                  skin.at("colours").get<std::map<std::string, std::string>>());
+}
+
+}  // namespace
+}  // namespace brumax::bake
+
+int main(int argc, char** argv) {
+  using namespace brumax::bake;
+  if (argc != 4) {
+    std::fputs("usage: bake-art ART_FOLDER SOURCE OUTPUT_STEM\n", stderr);
+    return 2;
+  }
+  const std::string source = argv[2], stem = argv[3];
+  try {
+    std::filesystem::create_directories(std::filesystem::absolute(stem).parent_path());
+    Bake(SvgDocument(source.ends_with(".json") ? ReadSkin(argv[1], source) : ReadFile(source)),
+         stem);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", source.c_str(), error.what());
+    return 1;
+  }
+}
