@@ -1,0 +1,63 @@
+#include "journeys/driver/fighter.h"
+
+#include <cmath>
+
+namespace brumax {
+
+Sight Fighter::FightUntil(const std::string& what, const Game::Condition& done, float seconds) {
+  const Sight last = game.WaitFor(
+      what,
+      [&](const Sight& sight) {
+        if (done(sight)) return true;
+        Act(sight);
+        return false;
+      },
+      seconds);
+  Walk(0);
+  return last;
+}
+
+void Fighter::Walk(int direction) {
+  if (direction == walking) return;
+  if (walking != 0) game.Key(walking < 0 ? "a" : "d", false);
+  if (direction != 0) game.Key(direction < 0 ? "a" : "d", true);
+  walking = direction;
+}
+
+bool Fighter::Dismiss(const Sight& sight) {
+  for (const Sight::Widget& button : sight.buttons) {
+    if (button.name != "Close" && !button.name.starts_with("Card")) continue;
+    Walk(0);
+    return game.Try("tap " + button.name);
+  }
+  return false;
+}
+
+void Fighter::MoveOn(const Sight& sight) {
+  if (Dismiss(sight)) return;
+  const Sight::Actor* way = sight.Tagged("Portal") ? sight.Tagged("Portal") : sight.Tagged("Goal");
+  Walk(!way || !sight.Player() ? 0 : way->x < sight.Player()->x ? -1 : 1);
+}
+
+void Fighter::Act(const Sight& sight) {
+  const Sight::Actor *player = sight.Player(), *enemy = sight.NearestEnemy();
+  if (!player || !enemy) return atPeace(sight);
+  if (Dismiss(sight)) return;
+
+  // The monster's facing can't be seen, so it is told from the way it last moved.
+  const float gap = enemy->x - player->x;
+  const int towards = gap < 0 ? -1 : 1;
+  if (walking != 0 && (player->x - lastX) * float(walking) > 0.05f) facing = walking;
+  lastX = player->x;
+  if (std::abs(gap) > reach || facing != towards) return Walk(towards);
+
+  Walk(0);
+  for (const char* key : {"e", "q"}) {
+    if (*key == 'e' && !usesSpecial) continue;
+    game.Key(key, true);
+    game.Step(1);
+    game.Key(key, false);
+  }
+}
+
+}  // namespace brumax

@@ -1,0 +1,103 @@
+#include "journeys/driver/game.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace brumax {
+namespace {
+
+constexpr int kFramesBetweenLooks = 6;
+
+std::vector<std::string> Arguments(const Game::Options& options) {
+  std::vector<std::string> arguments = options.moreArguments;
+  arguments.insert(arguments.end(),
+                   {"--data", options.dataFolder, "--seed", std::to_string(options.seed)});
+  if (!options.scene.empty()) arguments.insert(arguments.end(), {"--scene", options.scene});
+  return arguments;
+}
+
+bool IsOk(const std::string& answer) { return answer.find("\"ok\":true") != std::string::npos; }
+
+}  // namespace
+
+Game::Game(const Options& options) : process("playtest", Arguments(options)) {}
+
+Game::~Game() {
+  if (!process.IsRunning()) return;
+  if (std::uncaught_exceptions() == 0) EXPECT_NO_THROW(Look());
+  EXPECT_EQ(process.End(), 0) << "playtest did not end cleanly";
+}
+
+std::string Game::Ask(const std::string& command) {
+  process.WriteLine(command);
+  if (auto answer = process.ReadLine()) return *answer;
+  throw std::runtime_error("The game ended before it answered: " + command);
+}
+
+std::string Game::Do(const std::string& command) {
+  std::string answer = Ask(command);
+  if (!IsOk(answer)) throw std::runtime_error(command + ": " + answer);
+  return answer;
+}
+
+bool Game::Try(const std::string& command) { return IsOk(Ask(command)); }
+
+void Game::Step(int frames) { Do(fmt::format("step {}", frames)); }
+
+void Game::Key(const std::string& name, bool down) {
+  Do(fmt::format("key {} {}", name, down ? "down" : "up"));
+}
+
+void Game::Press(const std::string& key) {
+  Key(key, true);
+  Step(1);
+  Key(key, false);
+  Step(1);
+}
+
+void Game::Tap(const std::string& name) {
+  WaitFor("the button " + name, [&](const Sight& sight) { return sight.Button(name); });
+  Do("tap " + name);
+  Step(2);
+}
+
+Sight Game::Look() {
+  Sight sight = Sight::Parse(Do("look"));
+  if (sight.errors > 0 && !errorsAllowed) {
+    throw std::runtime_error("The game logged an error (see above)\n" + sight.Describe());
+  }
+  return sight;
+}
+
+void Game::Shot(const std::string& name) {
+  if (const char* folder = std::getenv("BRUMAX_SHOTS")) {
+    Do(fmt::format("shot {}/{}.png", folder, name));
+  }
+}
+
+Sight Game::WaitFor(const std::string& what, const Condition& condition, float seconds) {
+  for (int frames = 0;; frames += kFramesBetweenLooks) {
+    Sight sight = Look();
+    if (condition(sight)) return sight;
+    if (float(frames) >= seconds * 60) {
+      throw std::runtime_error(fmt::format("Waited in vain for {}\n{}", what, sight.Describe()));
+    }
+    Step(kFramesBetweenLooks);
+  }
+}
+
+Sight Game::WaitForText(const std::string& part, float seconds) {
+  return WaitFor(
+      "the text " + part, [&](const Sight& sight) { return sight.Shows(part); }, seconds);
+}
+
+Sight Game::WaitForScene(const std::string& name, float seconds) {
+  return WaitFor(
+      "the scene " + name, [&](const Sight& sight) { return sight.scene == name; }, seconds);
+}
+
+void Game::Kill() { process.End(SIGKILL); }
+
+}  // namespace brumax

@@ -1,0 +1,64 @@
+// One run of the whole game through playtest. Whatever goes wrong throws, which fails the test at
+// that step; so does any error in the game's log, or an unclean exit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "journeys/driver/process.h"
+#include "journeys/driver/sight.h"
+
+namespace brumax {
+
+class Game {
+ public:
+  using Condition = std::function<bool(const Sight&)>;
+
+  struct Options {
+    std::string dataFolder;
+    // Empty starts at the intro, as a player does.
+    std::string scene;
+    uint64_t seed = 1;
+    std::vector<std::string> moreArguments;
+  };
+
+  explicit Game(const Options& options);
+  // Quits as the app does.
+  ~Game();
+
+  // Any playtest command; returns its answer.
+  std::string Do(const std::string& command);
+  // The same, but false if the command is refused.
+  bool Try(const std::string& command);
+
+  void Step(int frames);
+  void Pass(float seconds) { Step(int(seconds * 60)); }
+  void Key(const std::string& name, bool down);
+  // Down for a frame, and up again.
+  void Press(const std::string& key);
+  // Waits until a tap would reach the widget, then taps it.
+  void Tap(const std::string& name);
+  Sight Look();
+  // Saves `name`.png in the folder that BRUMAX_SHOTS names. Does nothing if that isn't set.
+  void Shot(const std::string& name);
+
+  // Lets up to `seconds` pass. `what` names the condition in the failure.
+  Sight WaitFor(const std::string& what, const Condition& condition, float seconds = 30);
+  Sight WaitForText(const std::string& part, float seconds = 30);
+  Sight WaitForScene(const std::string& name, float seconds = 30);
+
+  // As a power cut would.
+  void Kill();
+  // For a journey that provokes errors on purpose.
+  void AllowErrors() { errorsAllowed = true; }
+
+ private:
+  std::string Ask(const std::string& command);
+
+  Process process;
+  bool errorsAllowed = false;
+};
+
+}  // namespace brumax
