@@ -26,7 +26,9 @@ Game::Game(const Options& options) : process("playtest", Arguments(options)) {}
 
 Game::~Game() {
   if (!process.IsRunning()) return;
-  if (std::uncaught_exceptions() == 0) EXPECT_NO_THROW(Look());
+  if (std::uncaught_exceptions() == 0) {
+    EXPECT_NO_THROW(Look());
+  }
   EXPECT_EQ(process.End(), 0) << "playtest did not end cleanly";
 }
 
