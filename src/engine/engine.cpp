@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -21,6 +22,8 @@ struct Engine::Subsystems {
   explicit Subsystems(EngineConfig& config) : scenes(std::move(config.scenes)) {}
 
   World world;
+
+  Audio audio{!App::IsHeadless()};
 
   Scenes scenes;
 };
@@ -61,7 +64,7 @@ void Engine::Frame(float realSeconds) {
   world.RunAnimation();
   world.RunLateSteps();
 
-  // Sound.
+  subsystems->audio.Update();
 
   // Drawing.
 
