@@ -10,6 +10,7 @@
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 
 namespace brumax {
 namespace {
@@ -21,6 +22,7 @@ volatile std::sig_atomic_t stopSignalled = 0;
 struct Engine::Subsystems {
   explicit Subsystems(EngineConfig& config) : scenes(std::move(config.scenes)) {}
 
+  PhysicsWorld physics;
   World world;
 
   Audio audio{!App::IsHeadless()};
@@ -57,8 +59,10 @@ void Engine::Frame(float realSeconds) {
   world.RunFirstFrames();
   while (Time::NextFixedStep()) {
     world.RunFixedSteps();
+    subsystems->physics.Step();
     world.ResumeFixedStepWaits();
   }
+  subsystems->physics.Interpolate();
   world.RunFrameSteps();
   world.ResumeRoutines();
   world.RunAnimation();

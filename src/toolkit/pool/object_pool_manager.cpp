@@ -1,0 +1,113 @@
+#include "toolkit/pool/object_pool_manager.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace brumax {
+namespace {
+
+constexpr size_t kSuffixLength = std::string_view("(Clone)").size();
+constexpr size_t kInitialCapacity = 10;
+constexpr size_t kMaxIdle = 10000;
+
+struct PoolObjectInfo {
+  PoolObjectInfo(const Template& original, PoolType poolType)
+      : original(original), poolType(poolType) {
+    pool.reserve(kInitialCapacity);
+  }
+
+  GameObject& Take() {
+    while (!pool.empty()) {
+      GameObject* idle = pool.back();
+      pool.pop_back();
+      if (idle && !idle->IsBeingDestroyed()) return *idle;
+    }
+    return original.Instantiate(ObjectPoolManager::GetRootTransfrom(poolType));
+  }
+
+  Template original;
+  std::vector<Ref<GameObject>> pool;
+  PoolType poolType;
+};
+
+std::map<std::string, PoolObjectInfo, std::less<>> objectPoolDictionary;
+// In the order of `PoolType`.
+std::array<Ref<Transform>, 4> holders;
+
+Transform& AddHolder(const char* name, Transform& parent) {
+  Transform& holder = GameObject::Create(name).transform;
+  holder.SetParent(&parent);
+  return holder;
+}
+
+}  // namespace
+
+std::string_view GameObjectExtension::GetRawName(const GameObject& poolObject) {
+  const std::string_view name = poolObject.name;
+  return name.substr(0, name.size() - std::min(name.size(), kSuffixLength));
+}
+
+void ObjectPoolManager::OnCreate() {
+  Transform& top = AddHolder("Pool Holder", transform);
+  holders = {top, AddHolder("Particle System Parent", top), AddHolder("Game Object Parent", top),
+             AddHolder("UI Parent", top)};
+  objectPoolDictionary.clear();
+}
+
+Transform* ObjectPoolManager::GetRootTransfrom(PoolType poolType) {
+  return holders[size_t(poolType) < holders.size() ? size_t(poolType) : 0];
+}
+
+GameObject& ObjectPoolManager::SpawnObject(const Template& objectPrefab, Vec3 position,
+                                           Quat rotation, PoolType poolType) {
+  if (!holders[0]) throw std::logic_error("This scene has no ObjectPoolManager to spawn from");
+  const auto entry = objectPoolDictionary.try_emplace(objectPrefab.Name(), objectPrefab, poolType);
+  GameObject& instance = entry.first->second.Take();
+  if (auto* pooled = instance.GetComponent<IHasPool>()) pooled->OnGet();
+  instance.SetActive(true);
+  instance.transform.SetPosition(position);
+  instance.transform.SetRotation(rotation);
+  return instance;
+}
+
+GameObject& ObjectPoolManager::SpawnObject(const Template& original, PoolType poolType) {
+  return SpawnObject(original, Vec3(), Quat(), poolType);
+}
+
+GameObject& ObjectPoolManager::SpawnObject(const Template& original, Vec3 position,
+                                           PoolType poolType) {
+  return SpawnObject(original, position, Quat(), poolType);
+}
+
+GameObject& ObjectPoolManager::SpawnObject(const Template& original, Vec3 position, Quat rotation,
+                                           Transform& parent, PoolType poolType) {
+  GameObject& instance = SpawnObject(original, position, rotation, poolType);
+  instance.transform.SetParent(&parent, false);
+  return instance;
+}
+
+GameObject& ObjectPoolManager::SpawnObject(const Template& original, Transform& parent,
+                                           PoolType poolType) {
+  return SpawnObject(original, Vec3(), Quat(), parent, poolType);
+}
+
+void ObjectPoolManager::ReleaseObject(GameObject& objectToReturn) {
+  const auto entry = objectPoolDictionary.find(GameObjectExtension::GetRawName(objectToReturn));
+  if (entry == objectPoolDictionary.end() || !holders[0]) {
+    Log::Warning("poolObjectInfo : Trying to realse object that has not been pooled");
+    return objectToReturn.SetActive(false);
+  }
+  auto& pool = entry->second.pool;
+  // Only an inactive object can be idle, which spares the usual release the search.
+  if (!objectToReturn.IsActive() &&
+      std::ranges::any_of(pool, [&](GameObject* idle) { return idle == &objectToReturn; })) {
+    return Log::Error("{} is already in its pool", objectToReturn.name);
+  }
+  objectToReturn.transform.SetParent(GetRootTransfrom(entry->second.poolType), false);
+  if (auto* pooled = objectToReturn.GetComponent<IHasPool>()) pooled->OnRelease();
+  objectToReturn.SetActive(false);
+  if (pool.size() >= kMaxIdle) return Destroy(objectToReturn);
+  pool.emplace_back(objectToReturn);
+}
+
+}  // namespace brumax
