@@ -10,6 +10,7 @@
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 
 namespace brumax {
@@ -24,6 +25,7 @@ struct Engine::Subsystems {
 
   PhysicsWorld physics;
   World world;
+  Input input;
 
   Audio audio{!App::IsHeadless()};
 
@@ -53,6 +55,7 @@ void Engine::Frame(float realSeconds) {
   Time::BeginFrame(realSeconds);
 
   // Input.
+  subsystems->input.NotifyActions();
 
   // Network.
 
@@ -73,6 +76,7 @@ void Engine::Frame(float realSeconds) {
   // Drawing.
 
   world.ResumeEndOfFrameWaits();
+  subsystems->input.EndFrame();
   world.DestroyDoomed();
   subsystems->scenes.ChangeIfRequested();
 

@@ -34,6 +34,8 @@ Json Playtest::Answer(const std::string& line) {
     const auto command = Read<std::string>(words, "a command");
     if (command == "step") {
       Step(Read<int>(words, "a number of frames"));
+    } else if (command == "key") {
+      Key(words);
     } else if (command == "look") {
       answer = Look();
     } else if (command == "quit") {

@@ -38,6 +38,9 @@ T Read(std::istream& words, const char* what) {
 // The rest of a command, which may hold spaces.
 std::string ReadRest(std::istream& words, const char* what);
 
+// What a player could do; each is seen by the next frame.
+void Key(std::istream& words);
+
 // What a player could see.
 Json Look();
 
