@@ -1,0 +1,71 @@
+// The window and the drawing of a frame. A headless display starts no video at all until a picture
+// is asked for, and then draws off screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/painter.h"
+
+union SDL_Event;
+
+namespace brumax {
+
+// RGBA bytes, top row first.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+
+  // From the top left.
+  Color At(int x, int y) const;
+  // As a PNG. Throws if the file can't be written.
+  void Save(const std::string& path) const;
+};
+
+class Display : public Object {
+ public:
+  // Throws if a window is wanted and there is nowhere to open it.
+  Display(std::string title, int width, int height, bool headless);
+  ~Display() override;
+
+  // Raised after the world is drawn, with the painter's view set to screen pixels.
+  static Event<Painter&>& OnOverlay();
+  // Everything that the window system reports.
+  static Event<const SDL_Event&>& OnEvent();
+  static void Resize(int width, int height);
+
+  // The frame as it stands.
+  static Picture Capture();
+  // A picture of any size, of whatever `draw` paints.
+  static Picture Capture(int width, int height, Color background,
+                         const std::function<void(Painter&)>& draw);
+  // Draws the frame even when headless, and returns once its pixels are finished.
+  static void DrawAndWait();
+  // Of the last frame or picture.
+  static int DrawCalls();
+  static size_t TextureBytes();
+
+  // The engine's steps. Neither does anything when headless.
+  void PollEvents();
+  void Present();
+  // Frees every texture; those still needed come back when they are next drawn.
+  void DropTextures();
+
+ private:
+  Device& OpenDevice();
+  void DrawFrame();
+  static void PaintFrame(Painter& painter);
+
+  static inline Display* current = nullptr;
+
+  std::string title;
+  bool headless;
+  std::unique_ptr<Device> device;
+  Event<Painter&> overlay;
+  Event<const SDL_Event&> event;
+};
+
+}  // namespace brumax

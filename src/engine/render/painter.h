@@ -1,0 +1,90 @@
+// Everything on the screen is drawn through this: it gathers textured triangles into as few draw
+// calls as the drawing order allows. Only a change of texture or clip needs a new call.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace brumax {
+
+class Device;
+
+enum class Blend { Normal, Additive };
+
+struct Paint {
+  Color color;
+  Blend blend = Blend::Normal;
+};
+
+struct Vertex {
+  Vec2 position;
+  // Within the sprite: (0, 0) is its bottom left corner and (1, 1) its top right.
+  Vec2 uv;
+  Color color;
+};
+
+// How a sprite fills an area of another size: its borders keep theirs, and its middle stretches or
+// repeats.
+struct Slicing {
+  // The length of one drawing pixel in the area's units.
+  float pixelSize = 1;
+  bool tileX = false, tileY = false;
+  // Shifts the pattern of a repeating middle, in tiles.
+  Vec2 offset;
+};
+
+class Painter {
+ public:
+  Painter(Device& target, Vec2 size);
+
+  // From the world to the screen's pixels (y up); applied after each call's `placement`.
+  Affine view;
+  // Multiplies every colour.
+  Color tint;
+
+  // At its natural size in units, with its pivot at the placement's origin.
+  void DrawSprite(const Sprite& sprite, const Affine& placement, Paint paint = {});
+  // Stretches a sprite, or with none plain colour, over `area`; `part` picks a piece of it.
+  void DrawRect(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint = {},
+                const Rect& part = {{0, 0}, {1, 1}});
+  // Only the tiles in sight cost anything, so the area may be as good as endless.
+  void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& placement, Paint paint = {},
+                  const Slicing& slicing = {});
+  void DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
+                     std::span<const int> indices, const Affine& placement, Paint paint = {});
+
+  // Confines drawing to a rectangle of the screen, within the clips already pushed.
+  void PushClip(const Rect& screenArea);
+  void PopClip() { clips.pop_back(); }
+  // Whether any of a rectangle of the world could show.
+  bool CanSee(const Rect& worldArea) const { return view.Bounds(worldArea).Overlaps(clips.back()); }
+
+  // Hands what has been gathered to the device.
+  void Flush();
+  Device& GetDevice() const { return device; }
+
+ private:
+  friend class Device;
+
+  struct ScreenVertex {
+    Vec2 position, uv;
+    uint8_t color[4];
+  };
+  struct Batch {
+    const Texture* texture;
+    Rect clip, covered;
+    std::vector<int> indices;
+  };
+
+  Batch& BatchFor(const Texture* texture, const Rect& covered);
+
+  Device& device;
+  std::vector<Rect> clips;
+  std::vector<ScreenVertex> screenVertices;
+  std::vector<Batch> batches;
+};
+
+}  // namespace brumax

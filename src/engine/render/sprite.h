@@ -1,0 +1,55 @@
+// Baked pictures by name: "props/items#coin" is the part "coin" of assets/art/props/items.svg.
+// Looking one up reads no pixels and needs no display, and its address never changes.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace brumax {
+
+// Drawing pixels to a world unit.
+inline constexpr float kPixelsPerUnit = 60;
+
+// Identifies an image. The display holds its pixels while something is drawn from it.
+struct Texture {
+  std::string file;
+};
+
+struct Sprite {
+  struct Border {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  // Its group's id in a sheet; empty for a drawing that is one sprite.
+  std::string part;
+  const Texture* texture = nullptr;
+  Rect uv;
+  // These three are in the drawing's own pixels, y down.
+  Rect box;
+  Vec2 pivot;
+  Border border;
+
+  Vec2 PixelSize() const { return box.Size(); }
+  // In units about the pivot, y up.
+  Rect Bounds() const { return BoundsAbout(pivot); }
+  // In units about any point of the drawing, y up.
+  Rect BoundsAbout(Vec2 point) const {
+    return {Vec2(box.min.x - point.x, point.y - box.max.y) / kPixelsPerUnit,
+            Vec2(box.max.x - point.x, point.y - box.min.y) / kPixelsPerUnit};
+  }
+};
+
+class Sprites {
+ public:
+  // Never null: throws `AssetError` if there is no such sprite.
+  static const Sprite* Get(std::string_view name);
+  // Null if there is no such sprite.
+  static const Sprite* Find(std::string_view name);
+  // The parts of a drawing in document order. Throws `AssetError` if there is no such drawing.
+  static std::span<const Sprite> Sheet(std::string_view name);
+};
+
+}  // namespace brumax
