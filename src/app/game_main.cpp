@@ -3,6 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/web/web_client.h"
 
 int main() {
   using namespace brumax;
@@ -12,6 +13,7 @@ int main() {
     config.dataFolder = Engine::DefaultDataFolder("Orvalis", "Brumax Fray");
     config.scenes = SceneList();
     config.seed = std::random_device()();
+    config.services.web = MakeCurlWebClient();
     config.headless = false;
     Engine engine(std::move(config));
     return engine.Open("Intro") ? engine.Run() : 1;

@@ -12,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/storage/culture.h"
+#include "engine/storage/preferences.h"
 
 namespace brumax {
 namespace {
@@ -36,12 +38,17 @@ Engine::Engine(EngineConfig config) {
   App::Start(config.dataFolder, config.headless);
   Time::Reset();
   Random::Seed(config.seed);
+  Culture::Current() = Culture::OfDevice();
+  Services::Current() = config.services;
+  Preferences::Open(App::DataFolder() + "/preferences.json");
   subsystems = std::make_unique<Subsystems>(config);
 }
 
 Engine::~Engine() {
   App::AnnounceQuit();
   subsystems->world.DestroyAll();
+  Preferences::Flush();
+  Services::Current() = {};
 }
 
 bool Engine::Open(std::string_view sceneName) {
@@ -80,7 +87,7 @@ void Engine::Frame(float realSeconds) {
   world.DestroyDoomed();
   subsystems->scenes.ChangeIfRequested();
 
-  // Storing.
+  Preferences::Flush();
 }
 
 int Engine::Run() {

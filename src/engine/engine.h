@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
+#include "engine/services/services.h"
 
 namespace brumax {
 
@@ -17,6 +18,7 @@ struct EngineConfig {
   std::string dataFolder{};
   std::vector<SceneEntry> scenes{};
   uint64_t seed = 1;
+  Services services{};
   // No window, sound or devices; pictures are drawn only when asked for.
   bool headless = true;
   int width = 1280, height = 720;

@@ -2,9 +2,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "content/scenes/persistent_objects.h"
 #include "content/scenes/scene_list.h"
 #include "engine/core/app.h"
 #include "engine/core/wall_clock.h"
+#include "engine/web/web_client.h"
 #include "playtest/playtest.h"
 
 namespace brumax {
@@ -40,6 +42,8 @@ Options ReadOptions(int count, char** arguments) {
       if (std::min(options.engine.width, options.engine.height) < 1) {
         throw std::invalid_argument("the size must be positive");
       }
+    } else if (name == "--web") {
+      options.engine.services.web = MakeCurlWebClient(value.str());
     } else if (name == "--scene") {
       options.scene = value.str();
     } else {
@@ -56,6 +60,7 @@ int Play(Options options) {
   if (!options.realtime) WallClock::Use(WallClock::Simulated(WallClock::Now()));
   options.engine.scenes = SceneList();
   Engine engine(std::move(options.engine));
+  if (options.scene != "Intro") CreatePersistentObjects();
   if (!engine.Open(options.scene)) return 1;
 
   Playtest playtest(engine, options.realtime);

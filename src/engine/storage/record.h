@@ -1,0 +1,45 @@
+// A flat JSON object that keeps its members' order: the form of everything the game stores.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace brumax {
+
+class Record {
+ public:
+  // The empty state stands for a member that is null, a list or an object.
+  using Value = std::variant<std::monostate, bool, int, float, std::string>;
+
+  // Nothing unless the text is one JSON object.
+  static std::optional<Record> Parse(std::string_view json);
+  // Without whitespace. A float always has a fraction or an exponent, so it stays a float.
+  std::string ToJson() const;
+
+  const Value* Find(std::string_view name) const;
+
+  template <class T>
+  T Get(std::string_view name, T fallback) const {
+    const T* value = std::get_if<T>(Find(name));
+    return value ? *value : fallback;
+  }
+
+  // An absent member leaves the field alone; one that doesn't fit the field gives false.
+  bool Read(std::string_view name, bool& field) const;
+  bool Read(std::string_view name, int& field) const;
+  bool Read(std::string_view name, float& field) const;
+  bool Read(std::string_view name, std::string& field) const;
+
+  // Each tells whether the record changed.
+  bool Set(std::string_view name, Value value);
+  bool Remove(std::string_view name);
+
+ private:
+  std::vector<std::pair<std::string, Value>> members;
+};
+
+}  // namespace brumax

@@ -1,0 +1,22 @@
+#include "profile/rewards/check_internet.h"
+
+#include "engine/core/data_node.h"
+#include "engine/core/log.h"
+#include "engine/web/web_request.h"
+
+namespace brumax {
+
+void CheckInternet::IsConnetedToInternet(std::function<void()> success) {
+  connectionSuccess = std::move(success);
+  StopRoutine(probe);
+  probe = StartRoutine(Probe());
+}
+
+Routine CheckInternet::Probe() {
+  WebRequest request("http://" + DataNode::Load("services.json")["hosts"].Get<std::string>("page"));
+  co_await request.Done();
+  if (request.Succeeded() && connectionSuccess) connectionSuccess();
+  Log::Info("{}", request.Succeeded() ? "True" : "False");
+}
+
+}  // namespace brumax

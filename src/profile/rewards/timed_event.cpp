@@ -1,0 +1,49 @@
+#include "profile/rewards/timed_event.h"
+
+#include "engine/storage/culture.h"
+
+namespace brumax {
+
+void TimedEvent::Init(Component& owner, const std::string& lastRewardTime, TimeType timeType,
+                      double nextRewardDelay, float checkingInterval) {
+  this->owner = owner;
+  this->timeType = timeType;
+  this->checkingInterval = checkingInterval;
+  eventTimeInterval = nextRewardDelay;
+  lastEventDateTime = Culture::Current().ParseDateTime(lastRewardTime).value_or(GetDateTime());
+  StartChecking();
+}
+
+void TimedEvent::CheckTimer() {
+  if (isReady) return;
+  UpdateTimerDisplay(GetTimeCountDown());
+  if (IsEventReady()) TimedRewardUnlocked();
+}
+
+void TimedEvent::TriggerEvent() {
+  if (!IsInternetTimeLoaded()) return;
+  lastEventDateTime = GetDateTime();
+  OnEventTriggered.Raise(Culture::Current().DateTimeText(lastEventDateTime));
+  isReady = false;
+  UpdateTimerDisplay(GetTimeCountDown());
+  StartChecking();
+}
+
+void TimedEvent::TimedRewardUnlocked() {
+  isReady = true;
+  OnEventReady.Raise();
+}
+
+DateTime TimedEvent::GetNextEventTriggerTime() const {
+  return lastEventDateTime + eventTimeInterval * SecondsIn(timeType);
+}
+
+float TimedEvent::GetNormaliseCountDown(double span) const {
+  return float(span / SecondsIn(timeType) / eventTimeInterval);
+}
+
+void TimedEvent::UpdateTimerDisplay(double span) const {
+  OnTimerUpdated.Raise(CountdownText(span), GetNormaliseCountDown(span));
+}
+
+}  // namespace brumax

@@ -1,0 +1,53 @@
+#include "profile/rewards/timed_reward.h"
+
+#include "engine/storage/culture.h"
+#include "profile/rewards/internet_manager.h"
+
+namespace brumax {
+namespace {
+
+DateTime Now() { return InternetManager::Instance()->GetCurrentDateTime(); }
+
+}  // namespace
+
+void TimedReward::Init(Component& owner, std::string rewardClaimDate, TimeType timeType,
+                       double nextRewardDelay, float checkingInterval) {
+  this->owner = owner;
+  this->rewardClaimDate = std::move(rewardClaimDate);
+  this->timeType = timeType;
+  this->nextRewardDelay = nextRewardDelay;
+  this->checkingInterval = checkingInterval;
+  StartChecking();
+}
+
+void TimedReward::CheckTimer() {
+  if (isReady) return;
+  ShowNextRewardTime();
+  const std::optional<DateTime> claim = Culture::Current().ParseDateTime(rewardClaimDate);
+  if (!claim || (Now() - *claim) / SecondsIn(timeType) >= nextRewardDelay) TimedRewardUnlocked();
+}
+
+void TimedReward::ShowNextRewardTime() const {
+  const DateTime claim = Culture::Current().ParseDateTime(rewardClaimDate).value_or(Now());
+  UpdateTimerDisplay(Now(), AddDuration(claim, int(nextRewardDelay)));
+}
+
+void TimedReward::ClaimTimedReward() {
+  if (!IsInternetTimeLoaded()) return;
+  rewardClaimDate = Culture::Current().DateTimeText(Now());
+  RewardPlayer.Raise(rewardClaimDate);
+  isReady = false;
+  ShowNextRewardTime();
+  StartChecking();
+}
+
+void TimedReward::TimedRewardUnlocked() {
+  isReady = true;
+  OnRewardReadyToBeCollected.Raise();
+}
+
+void TimedReward::UpdateTimerDisplay(DateTime current, DateTime next) const {
+  OnTimerUpdated.Raise(CountdownText(next - current));
+}
+
+}  // namespace brumax

@@ -1,0 +1,37 @@
+// What buttons and game modes call for an advertisement, and what each reward does. Without an
+// `AdManager`, a respawn and a swap are free, while double gold and the ticket aren't on offer.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace brumax {
+
+class Ads : public Component {
+ public:
+  static Ref<Ads> Instance() { return instance; }
+
+  // The battle's side of the rewards; a scene supplies those that it has buttons for.
+  std::function<void()> respawnPlayer, switchCharacter;
+  std::function<bool()> isPlayerDead;
+
+  void OnCreate() override { instance = this; }
+
+  void StandardAd();
+  void RewarededAdRespawn();
+  void RewardedAdDoubleGold();
+  void RewardedAdSpin();
+  void RewardedAdSwapCharacter();
+  // The ticket is offered only if the web can be reached.
+  void SpinTicketButton();
+
+ private:
+  static inline Ref<Ads> instance;
+};
+
+// Turns a slot machine's winnings into gems.
+class SlotMachineHandler : public Component {
+ public:
+  void OnSlotRewardReceive(int count);
+};
+
+}  // namespace brumax
