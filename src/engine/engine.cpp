@@ -12,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/display.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
 
@@ -23,8 +25,11 @@ volatile std::sig_atomic_t stopSignalled = 0;
 }  // namespace
 
 struct Engine::Subsystems {
-  explicit Subsystems(EngineConfig& config) : scenes(std::move(config.scenes)) {}
+  explicit Subsystems(EngineConfig& config)
+      : display(config.title, config.width, config.height, config.headless),
+        scenes(std::move(config.scenes)) {}
 
+  Display display;
   PhysicsWorld physics;
   World world;
   Input input;
@@ -38,10 +43,12 @@ Engine::Engine(EngineConfig config) {
   App::Start(config.dataFolder, config.headless);
   Time::Reset();
   Random::Seed(config.seed);
+  ParticleSystem::Seed(config.seed);
   Culture::Current() = Culture::OfDevice();
   Services::Current() = config.services;
   Preferences::Open(App::DataFolder() + "/preferences.json");
   subsystems = std::make_unique<Subsystems>(config);
+  Scenes::OnUnloaded().Add(&subsystems->display, &Display::DropTextures);
 }
 
 Engine::~Engine() {
@@ -61,7 +68,7 @@ void Engine::Frame(float realSeconds) {
   World& world = subsystems->world;
   Time::BeginFrame(realSeconds);
 
-  // Input.
+  subsystems->display.PollEvents();
   subsystems->input.NotifyActions();
 
   // Network.
@@ -80,7 +87,7 @@ void Engine::Frame(float realSeconds) {
 
   subsystems->audio.Update();
 
-  // Drawing.
+  subsystems->display.Present();
 
   world.ResumeEndOfFrameWaits();
   subsystems->input.EndFrame();

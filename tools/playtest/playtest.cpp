@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/app.h"
+#include "engine/render/display.h"
 
 namespace brumax {
 
@@ -36,6 +37,9 @@ Json Playtest::Answer(const std::string& line) {
       Step(Read<int>(words, "a number of frames"));
     } else if (command == "key") {
       Key(words);
+    } else if (command == "shot") {
+      const std::string file = ReadRest(words, "a file name");
+      Display::Capture().Save(file);
     } else if (command == "look") {
       answer = Look();
     } else if (command == "quit") {

@@ -56,7 +56,6 @@ class Display : public Object {
 
  private:
   Device& OpenDevice();
-  void DrawFrame();
   static void PaintFrame(Painter& painter);
 
   static inline Display* current = nullptr;

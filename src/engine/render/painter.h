@@ -76,10 +76,12 @@ class Painter {
   struct Batch {
     const Texture* texture;
     Rect clip, covered;
+    // Indices count from `firstVertex`.
+    int firstVertex, endVertex;
     std::vector<int> indices;
   };
 
-  Batch& BatchFor(const Texture* texture, const Rect& covered);
+  Batch& BatchFor(const Texture* texture, const Rect& covered, int firstVertex);
 
   Device& device;
   std::vector<Rect> clips;

@@ -2,7 +2,6 @@
 // never change how a game plays out.
 #pragma once
 
-#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 
 namespace brumax {
@@ -60,6 +59,8 @@ struct ParticleSettings {
 class ParticleSystem : public Renderer {
  public:
   ParticleSystem();
+  // Starts the particles' stream afresh.
+  static void Seed(uint64_t seed);
 
   ParticleSettings settings;
   bool playOnEnable = false;
@@ -98,7 +99,6 @@ class ParticleSystem : public Renderer {
   Affine Placement() const { return settings.local ? transform.ToWorld() : Affine{}; }
 
   std::vector<Mote> particles;
-  RandomStream random;
   float clock = 0, owed = 0;
   bool playing = false, emitting = false, burstDue = false;
 };

@@ -1,0 +1,204 @@
+#include "engine/render/device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+namespace brumax {
+namespace {
+
+constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
+// Beyond this, loading a texture first drops those that have gone longest without being drawn.
+constexpr size_t kTextureBudget = 40 << 20;
+constexpr uint64_t kFramesUntilUnused = 60 * 60;
+
+template <typename T>
+T* Made(T* made, const char* what) {
+  if (!made) throw std::runtime_error(fmt::format("Could not {}: {}", what, SDL_GetError()));
+  return made;
+}
+
+SDL_BlendMode BlendMode(bool premultiplied) {
+  if (!premultiplied) return SDL_BLENDMODE_BLEND;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(SDL_Surface& image) {
+  auto* pixel = static_cast<uint8_t*>(image.pixels);
+  for (const uint8_t* end = pixel + image.pitch * image.h; pixel < end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int c = 0; c < 3; ++c) pixel[c] = uint8_t((pixel[c] * pixel[3] + 127) / 255);
+  }
+}
+
+uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
+
+}  // namespace
+
+Device::Video::Video(bool offscreen) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // With no display SDL falls back on a driver that shows nothing, where the game would run unseen.
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  const bool unseen =
+      !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (started && !unseen) return;
+  const std::string reason = started ? "neither X11 nor Wayland answers" : SDL_GetError();
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("There is no display to open a window on: " + reason);
+}
+
+Device::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Device::Device(const std::string& title, int width, int height, bool offscreen)
+    : video(offscreen),
+      window(Made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE),
+                  "open a window"),
+             SDL_DestroyWindow),
+      renderer(Made(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+                    "start drawing"),
+               SDL_DestroyRenderer),
+      premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
+      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
+  SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+  if (!offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+}
+
+Device::~Device() = default;
+
+void Device::Resize(int width, int height) { SDL_SetWindowSize(window.get(), width, height); }
+
+Vec2 Device::WindowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window.get(), &width, &height);
+  return {width, height};
+}
+
+void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
+  ++frame;
+  drawCalls = 0;
+  SDL_SetRenderDrawColor(renderer.get(), Byte(background.r), Byte(background.g), Byte(background.b),
+                         Byte(background.a));
+  SDL_RenderClear(renderer.get());
+  Painter painter(*this, size);
+  Guarded("Drawing", [&] { draw(painter); });
+  painter.Flush();
+  std::erase_if(residents, [this](const auto& entry) {
+    return frame - entry.second.lastDrawn > kFramesUntilUnused;
+  });
+}
+
+void Device::DrawToWindow(Color background, const std::function<void(Painter&)>& draw) {
+  Draw(WindowSize(), background, draw);
+}
+
+Picture Device::DrawToPicture(int width, int height, Color background,
+                              const std::function<void(Painter&)>& draw) {
+  const auto target = Create(width, height, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetRenderTarget(renderer.get(), target.get());
+  Draw({width, height}, background, draw);
+  Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+  SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       width * 4);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  return picture;
+}
+
+void Device::Present() { SDL_RenderPresent(renderer.get()); }
+
+void Device::WaitUntilDrawn() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void Device::Submit(const Painter& painter) {
+  const float height = painter.clips.front().max.y;
+  const auto& vertices = painter.screenVertices;
+  constexpr int kStride = sizeof(Painter::ScreenVertex);
+  for (const Painter::Batch& batch : painter.batches) {
+    SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
+    if (batch.texture && !texture) continue;
+    const Vec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.max);
+    if (max.x <= min.x || max.y <= min.y) continue;
+    const SDL_Rect clip{int(min.x), int(height - max.y), int(max.x - min.x), int(max.y - min.y)};
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    // SDL checks every vertex that it is given, so give it only the batch's own stretch of them.
+    const Painter::ScreenVertex& first = vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x,
+                          kStride, batch.endVertex - batch.firstVertex, batch.indices.data(),
+                          int(batch.indices.size()), sizeof(int));
+    ++drawCalls;
+  }
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+void Device::WriteGlyph(int x, int y, int width, int height, const std::vector<uint8_t>& coverage) {
+  std::vector<SDL_Color> pixels;
+  pixels.reserve(coverage.size());
+  for (const uint8_t alpha : coverage) {
+    const uint8_t white = premultiplied ? alpha : 255;
+    pixels.push_back({white, white, white, alpha});
+  }
+  const SDL_Rect place{x, y, width, height};
+  SDL_UpdateTexture(glyphTexture.get(), &place, pixels.data(), width * 4);
+}
+
+Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
+  SDL_Texture* texture =
+      Made(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height),
+           "make a texture");
+  SDL_SetTextureBlendMode(texture, BlendMode(premultiplied));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {texture, SDL_DestroyTexture};
+}
+
+Device::Resident Device::Load(const Texture& texture) {
+  const Owned<SDL_Surface> image(IMG_Load(Assets::Path(texture.file).c_str()), SDL_FreeSurface);
+  if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    Log::Error("{}: {}", texture.file, image ? "expected RGBA pixels" : SDL_GetError());
+    return {{nullptr, SDL_DestroyTexture}, 0, frame};
+  }
+  const size_t bytes = size_t(image->pitch) * image->h;
+  MakeRoom(bytes);
+  if (premultiplied) Premultiply(*image);
+  Resident resident{Create(image->w, image->h, SDL_TEXTUREACCESS_STATIC), bytes, frame};
+  SDL_UpdateTexture(resident.texture.get(), nullptr, image->pixels, image->pitch);
+  return resident;
+}
+
+SDL_Texture* Device::Use(const Texture& texture) {
+  if (&texture == &glyphs.texture) return glyphTexture.get();
+  auto found = residents.find(&texture);
+  if (found == residents.end()) found = residents.emplace(&texture, Load(texture)).first;
+  found->second.lastDrawn = frame;
+  return found->second.texture.get();
+}
+
+void Device::MakeRoom(size_t bytes) {
+  while (!residents.empty() && TextureBytes() + bytes > kTextureBudget) {
+    const auto oldest = std::ranges::min_element(
+        residents, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+    // What is on show stays, whatever the budget says.
+    if (oldest->second.lastDrawn + 1 >= frame) return;
+    residents.erase(oldest);
+  }
+}
+
+size_t Device::TextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [texture, resident] : residents) bytes += resident.bytes;
+  return bytes;
+}
+
+}  // namespace brumax

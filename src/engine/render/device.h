@@ -1,0 +1,78 @@
+// The window, its SDL renderer and the textures that it holds. For this folder's sources only.
+//
+// Colours are premultiplied by their alpha: filtering then leaves no dark fringes, and additive
+// drawing is just an alpha of zero, so it shares draw calls with normal drawing.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/display.h"
+#include "engine/render/glyph_atlas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace brumax {
+
+class Device {
+ public:
+  Device(const std::string& title, int width, int height, bool offscreen);
+  ~Device();
+
+  GlyphAtlas glyphs;
+
+  void Resize(int width, int height);
+  Vec2 WindowSize() const;
+
+  // Both clear to `background` and paint with `draw`: into the window, or into a picture.
+  void DrawToWindow(Color background, const std::function<void(Painter&)>& draw);
+  Picture DrawToPicture(int width, int height, Color background,
+                        const std::function<void(Painter&)>& draw);
+  void Present();
+  void WaitUntilDrawn();
+
+  // Draws the painter's batches.
+  void Submit(const Painter& painter);
+  // Writes white pixels of the given alphas into the glyph atlas's texture.
+  void WriteGlyph(int x, int y, int width, int height, const std::vector<uint8_t>& coverage);
+  // False only on SDL's software renderer, which can't blend that way.
+  bool IsPremultiplied() const { return premultiplied; }
+
+  void DropTextures() { residents.clear(); }
+  int DrawCalls() const { return drawCalls; }
+  size_t TextureBytes() const;
+
+ private:
+  template <typename T>
+  using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+  struct Video {
+    explicit Video(bool offscreen);
+    ~Video();
+  };
+  struct Resident {
+    // Null if the file could not be loaded, which is reported once.
+    Owned<SDL_Texture> texture;
+    size_t bytes;
+    uint64_t lastDrawn;
+  };
+
+  void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
+  Owned<SDL_Texture> Create(int width, int height, int access);
+  Resident Load(const Texture& texture);
+  SDL_Texture* Use(const Texture& texture);
+  void MakeRoom(size_t bytes);
+
+  Video video;
+  Owned<SDL_Window> window;
+  Owned<SDL_Renderer> renderer;
+  bool premultiplied = false;
+  Owned<SDL_Texture> glyphTexture;
+  std::unordered_map<const Texture*, Resident> residents;
+  uint64_t frame = 0;
+  int drawCalls = 0;
+};
+
+}  // namespace brumax

@@ -1,0 +1,67 @@
+#include "engine/render/glyph_atlas.h"
+
+#include "engine/render/device.h"
+#include "engine/render/typeface.h"
+
+namespace brumax {
+namespace {
+
+// Few sizes, so that text that grows or a window being resized doesn't flood the atlas.
+constexpr int kPixelSizes[] = {20, 26, 34, 44, 56, 72, 96, 128, 176};
+constexpr float kThickestOutline = 0.25f;
+constexpr int kShelfStep = 8;
+
+int PixelSizeFor(float screenSize) {
+  // Glyphs land between pixels; small ones stay crisp only if drawn finer than they are shown.
+  const float wanted = screenSize < 40 ? screenSize * 1.3f : screenSize;
+  const auto fit = std::ranges::lower_bound(kPixelSizes, int(wanted));
+  return fit == std::end(kPixelSizes) ? fit[-1] : *fit;
+}
+
+}  // namespace
+
+GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
+  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves) {
+    if (shelf.height == height && shelf.used + width <= kSize) return &shelf;
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  return top + height <= kSize ? &shelves.emplace_back(top, height, 0) : nullptr;
+}
+
+const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, float screenSize,
+                              float outline) {
+  const int size = PixelSizeFor(screenSize);
+  const int quarters = int(std::lround(std::min(outline, kThickestOutline) * float(size) * 4));
+  const auto key = std::tuple(font, character, size, quarters);
+  if (const auto known = sprites.find(key); known != sprites.end()) {
+    return known->second.texture ? &known->second : nullptr;
+  }
+
+  const GlyphImage ink = Typeface::Of(font).Rasterise(character, size);
+  if (ink.coverage.empty()) {
+    sprites[key] = {};
+    return nullptr;
+  }
+  const GlyphImage image = ink.Grown((quarters + 3) / 4 + 2, float(quarters) / 4);
+  Shelf* shelf = ShelfFor(image.width, image.height);
+  if (!shelf) {
+    painter.Flush();
+    sprites.clear();
+    shelves.clear();
+    shelf = ShelfFor(image.width, image.height);
+  }
+  const Vec2 corner(shelf->used, shelf->y), extent(image.width, image.height);
+  painter.GetDevice().WriteGlyph(shelf->used, shelf->y, image.width, image.height, image.coverage);
+  shelf->used += image.width;
+
+  // The outermost clear pixel is left out, to keep filtering away from the neighbours.
+  const float scale = kPixelsPerUnit / float(size);
+  return &(
+      sprites[key] = {.texture = &texture,
+                      .uv = {(corner + 1.f) / float(kSize), (corner + extent - 1.f) / float(kSize)},
+                      .box = {Vec2(scale), (extent - 1.f) * scale},
+                      .pivot = image.origin * scale});
+}
+
+}  // namespace brumax

@@ -1,0 +1,88 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/data_node.h"
+
+namespace brumax {
+namespace {
+
+struct Atlas {
+  Texture texture;
+  std::vector<Sprite> sprites;
+};
+
+std::string DescriptionOf(std::string_view sheet) {
+  return "art/" + std::string(sheet) + ".atlas.json";
+}
+
+Vec4 ReadFour(const DataNode& list) {
+  return {list.At(0).As<float>(), list.At(1).As<float>(), list.At(2).As<float>(),
+          list.At(3).As<float>()};
+}
+
+Rect ReadRect(const DataNode& list) {
+  const Vec4 n = ReadFour(list);
+  return {{n.x, n.y}, {n.x + n.z, n.y + n.w}};
+}
+
+std::vector<Sprite> ReadSprites(std::string_view sheet) {
+  const std::string file = DescriptionOf(sheet);
+  const DataNode description = DataNode::Parse(Assets::Read(file), file);
+  const auto size = description.Get<Vec2>("size");
+  std::vector<Sprite> sprites;
+  for (const DataNode& item : description["sprites"].Items()) {
+    const Rect pixels = ReadRect(item["rect"]);
+    const Vec4 border = ReadFour(item["border"]);
+    sprites.push_back({.part = item.Get<std::string>("part"),
+                       .uv = {pixels.min / size, pixels.max / size},
+                       .box = ReadRect(item["box"]),
+                       .pivot = item.Get<Vec2>("pivot"),
+                       .border = {border.x, border.y, border.z, border.w}});
+  }
+  return sprites;
+}
+
+// Empty if there is no such drawing.
+std::span<const Sprite> FindSheet(std::string_view name) {
+  static std::map<std::string, Atlas, std::less<>> atlases;
+  if (const auto known = atlases.find(name); known != atlases.end()) return known->second.sprites;
+  if (!Assets::Exists(DescriptionOf(name))) return {};
+  Atlas read{{"art/" + std::string(name) + ".png"}, ReadSprites(name)};
+  Atlas& atlas = atlases.emplace(name, std::move(read)).first->second;
+  for (Sprite& sprite : atlas.sprites) sprite.texture = &atlas.texture;
+  return atlas.sprites;
+}
+
+std::pair<std::string_view, std::string_view> SheetAndPart(std::string_view name) {
+  const size_t mark = name.find('#');
+  return {name.substr(0, mark), mark == name.npos ? "" : name.substr(mark + 1)};
+}
+
+std::string DrawingOf(std::string_view sheet) { return "art/" + std::string(sheet) + ".svg"; }
+
+}  // namespace
+
+const Sprite* Sprites::Find(std::string_view name) {
+  const auto [sheet, part] = SheetAndPart(name);
+  for (const Sprite& sprite : FindSheet(sheet)) {
+    if (sprite.part == part) return &sprite;
+  }
+  return nullptr;
+}
+
+const Sprite* Sprites::Get(std::string_view name) {
+  if (const Sprite* sprite = Find(name)) return sprite;
+  const auto [sheet, part] = SheetAndPart(name);
+  throw AssetError(DrawingOf(sheet), part, "there is no such sprite");
+}
+
+std::span<const Sprite> Sprites::Sheet(std::string_view name) {
+  const auto sprites = FindSheet(name);
+  if (sprites.empty()) throw AssetError(DrawingOf(name), "", "there is no such drawing");
+  return sprites;
+}
+
+}  // namespace brumax

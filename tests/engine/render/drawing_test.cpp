@@ -1,0 +1,132 @@
+#include "engine/core/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
+#include "support/engine_test.h"
+
+namespace brumax {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+class Drawing : public EngineTest {
+ protected:
+  Drawing() {
+    Display::Resize(240, 120);
+    camera.background = kBlack;
+  }
+
+  // A plain square, two units wide.
+  static LineRenderer& Square(GameObject& object, Color color, int order = 0) {
+    auto& line = object.AddComponent<LineRenderer>();
+    line.points = {{-1, 0, 0}, {1, 0, 0}};
+    line.widthMultiplier = 2;
+    line.material.SetMainColor(color);
+    line.sortingOrder = order;
+    return line;
+  }
+  Color ColorAt(Vec2 worldPoint) {
+    const Picture picture = Display::Capture();
+    const Vec2 pixel = camera.WorldToScreen(worldPoint);
+    return picture.At(int(pixel.x), picture.height - 1 - int(pixel.y));
+  }
+
+  Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(Drawing, OrderGoesByLayerThenGroupThenOwnOrder) {
+  GameObject& figure = GameObject::Create("Figure");
+  Square(figure.AddChild("Part"), kRed, 9);
+  LineRenderer& other = Square(GameObject::Create("Other"), kGreen, 1);
+  EXPECT_EQ(ColorAt({}), kRed);
+  figure.AddComponent<SortingGroup>();
+  EXPECT_EQ(ColorAt({}), kGreen);
+  other.SortAt(SortingLayer::Props, 99);
+  EXPECT_EQ(ColorAt({}), kRed);
+  figure.SetActive(false);
+  other.overrides.SetColor(kMainColor, kBlue);
+  EXPECT_EQ(ColorAt({}), kBlue);
+  EXPECT_EQ(other.material.MainColor(), kGreen);
+}
+
+TEST_F(Drawing, BatchesMergeOnlyWhereThatCannotChangeThePicture) {
+  const Sprite* crate = Sprites::Get("props/items#crate");
+  const auto alternate = [&](float spacing) {
+    return Display::Capture(200, 20, kBlack, [&](Painter& painter) {
+      for (int i = 0; i < 4; ++i) {
+        const Affine place = Affine::Of({spacing * float(i), 0});
+        painter.DrawRect(crate, {{0, 0}, {20, 20}}, place);
+        painter.DrawRect(nullptr, {{0, 0}, {10, 20}}, place, {kGreen});
+      }
+    });
+  };
+  alternate(40);
+  EXPECT_EQ(Display::DrawCalls(), 2);
+  EXPECT_NE(alternate(-1).At(8, 10), kGreen);
+  EXPECT_EQ(Display::DrawCalls(), 8);
+}
+
+TEST_F(Drawing, ClipsAddsAndLeavesNoDarkFringe) {
+  const Picture picture = Display::Capture(100, 100, kRed, [](Painter& painter) {
+    painter.PushClip({{0, 0}, {50, 20}});
+    painter.DrawRect(nullptr, {{0, 0}, {100, 100}}, {}, {kGreen, Blend::Additive});
+    painter.PopClip();
+    painter.DrawSprite(*Sprites::Get("effects/particles#plus"), Affine::Of({50, 62}, 30, {70, 70}));
+  });
+  EXPECT_EQ(picture.At(25, 90), (Color{1, 1, 0}));
+  EXPECT_EQ(picture.At(75, 90), kRed);
+  EXPECT_EQ(picture.At(25, 75), kRed);
+  EXPECT_EQ(picture.At(50, 38), Color{});
+  for (int x = 0; x < 100; ++x) EXPECT_GT(picture.At(x, 38).r, 0.98f) << x;
+}
+
+TEST_F(Drawing, MirroringAndEndlessTiling) {
+  auto& flag = Spawn<SpriteRenderer>();
+  flag.sprite = Sprites::Get("props/items#flag");
+  EXPECT_NE(ColorAt({1, -0.7f}), kBlack);
+  flag.transform.SetLocalEulerAngles({0, 180, 0});
+  EXPECT_EQ(ColorAt({1, -0.7f}), kBlack);
+  EXPECT_NE(ColorAt({-1, -0.7f}), kBlack);
+
+  camera.transform.SetPosition(Vec2(3000, 0));
+  Display::Capture();
+  EXPECT_EQ(Display::DrawCalls(), 0);
+  flag.sprite = Sprites::Get("effects/particles#tongue");
+  flag.area = Rect{{-1e5f, -1}, {1e5f, 1}};
+  flag.tileX = true;
+  const Picture picture = Display::Capture();
+  for (int x = 0; x < picture.width; ++x) EXPECT_GT(picture.At(x, 60).r, 0.6f) << x;
+}
+
+TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
+  Spawn<SpriteRenderer>().sprite = Sprites::Get("props/items#coin");
+  Step();
+  EXPECT_EQ(Display::TextureBytes(), 0u);
+  Display::Capture();
+  EXPECT_GT(Display::TextureBytes(), 0u);
+  engine->Open("Second");
+  EXPECT_EQ(Display::TextureBytes(), 0u);
+  EXPECT_THROW(Sprites::Get("props/items#nothing"), AssetError);
+  EXPECT_THROW(Sprites::Sheet("props/nothing"), AssetError);
+}
+
+TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
+  const auto write = [](Painter& painter, const char* words, Vec2 at, float size, float outline) {
+    TextLayout layout;
+    layout.Set(words, {.size = size});
+    layout.Draw(painter, {at, at}, {}, {.outline = outline});
+  };
+  const auto label = [&](Painter& painter) { write(painter, "Wave", {50, 25}, 30, 0.1f); };
+  const Picture alone = Display::Capture(100, 50, kBlue, label);
+  const Picture crowded = Display::Capture(100, 50, kBlue, [&](Painter& painter) {
+    label(painter);
+    for (int i = 1; i < 5; ++i) write(painter, "ABCDEFGHKMNOQRSUW", {0, 999}, 170, i * 0.01f);
+  });
+  EXPECT_NE(alone.pixels, Display::Capture(100, 50, kBlue, [](Painter&) {}).pixels);
+  EXPECT_EQ(alone.pixels, crowded.pixels);
+}
+
+}  // namespace
+}  // namespace brumax
