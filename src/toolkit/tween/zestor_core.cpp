@@ -1,0 +1,77 @@
+#include "toolkit/tween/zestor_core.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <glm/ext/quaternion_common.hpp>
+
+namespace brumax::Tamsel::Zestor {
+namespace {
+
+// Texts are UTF-8 but measured in 16-bit units. This is what a byte adds to the measure.
+int UnitsOf(unsigned char byte) { return byte >= 0xF0 ? 2 : (byte & 0xC0) != 0x80; }
+
+int UnitLength(std::string_view text) {
+  int length = 0;
+  for (char byte : text) length += UnitsOf(byte);
+  return length;
+}
+
+// The whole characters among the first `units`.
+std::string Head(const std::string& text, int units) {
+  size_t end = 0;
+  while (end < text.size() && (units -= UnitsOf(text[end])) >= 0) ++end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+Quat ZestorCore::SubtractQuaternion(Quat a, Quat b) { return glm::inverse(a) * b; }
+
+Quat ZestorCore::BlendRotations(Quat from, Quat to, float fraction) {
+  // A rotation has two signs; blend towards the nearer.
+  if (glm::dot(from, to) < 0) to = -to;
+  return glm::normalize(from * (1 - fraction) + to * fraction);
+}
+
+std::string ZestorCore::BlendTexts(const std::string& from, const std::string& to,
+                                   TextAnimationMode mode, float fraction) {
+  const int oldLength = UnitLength(from), removed = int(fraction * float(oldLength));
+  const std::string shown = Head(to, int(fraction * float(UnitLength(to))));
+  switch (mode) {
+    case TextAnimationMode::ClearOldText:
+      return Head(from, oldLength - removed) + shown;
+    case TextAnimationMode::AppendNewText:
+      return from + shown;
+    case TextAnimationMode::ReplaceText:
+      return shown;
+  }
+  return {};
+}
+
+std::optional<float> ZestorCore::ParseNumber(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(kBlanks)));
+  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  float value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+float ZestorCore::TextToFloat(const std::string& text) {
+  const auto number = ParseNumber(text);
+  if (!number) Log::Error("Cannot convert {} to float", text);
+  return number.value_or(0);
+}
+
+std::string ZestorCore::NameOfType(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  return name ? name.get() : type.name();
+}
+
+}  // namespace brumax::Tamsel::Zestor
