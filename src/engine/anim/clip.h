@@ -65,8 +65,6 @@ class DataNode;
 
 // The clips of one file, and the bones or objects that they move.
 struct ClipSet {
-  static constexpr float kPixelsPerUnit = 60;
-
   // Returns its index. Add them all before `ReadClips`.
   int AddTarget(std::string name, float lag = 0, const Channels& drawn = {});
   void ReadClips(const DataNode& file);

@@ -1,5 +1,6 @@
 #include "engine/anim/clip.h"
 #include "engine/anim/reading.h"
+#include "engine/render/sprite.h"
 
 namespace brumax {
 namespace {
@@ -150,7 +151,7 @@ class ClipReader {
     const float phase = node.Get("phase", 0.f), stance = node.Get("stance", 0.5f);
     if (phase < 0 || phase > 1) node["phase"].Fail("must be from 0 to 1");
     if (stance <= 0 || stance >= 1) node["stance"].Fail("must be between 0 and 1");
-    const float stride = clip.speed * ClipSet::kPixelsPerUnit * clip.length * stance;
+    const float stride = clip.speed * kPixelsPerUnit * clip.length * stance;
     for (int target : Matching(foot, node)) {
       clip.steps.push_back(
           {target, phase, stance, stride, node.Get<float>("lift"), node.Get("roll", 0.f)});

@@ -2,6 +2,7 @@
 
 #include "engine/anim/reading.h"
 #include "engine/core/assets.h"
+#include "engine/render/sprite.h"
 
 namespace brumax {
 namespace {
@@ -41,7 +42,7 @@ const Rig& Rig::Get(std::string_view name) { return LoadOnce<Rig>("rigs", name);
 Rig::Rig(const DataNode& file) : art(file.Get<std::string>("art")) {
   AllowOnly(file, {"art", "origin", "bones", "anchors", "boxes", "poses", "clips"});
   const auto origin = file.Get<Vec2>("origin");
-  toUnits = Affine::Of({}, 0, Vec2(1, -1) / ClipSet::kPixelsPerUnit) * Affine::Of(-origin);
+  toUnits = Affine::Of({}, 0, Vec2(1, -1) / kPixelsPerUnit) * Affine::Of(-origin);
 
   clips.AddTarget("root");
   bones.push_back({.at = origin});

@@ -1,0 +1,44 @@
+#include "engine/anim/rig_drawing.h"
+
+#include "engine/core/assets.h"
+
+namespace brumax {
+
+RigDrawing::RigDrawing(const Rig& rig, std::string_view skin) : rig(rig) {
+  const std::string sheet(skin.empty() ? rig.art : skin);
+  for (const Sprite& sprite : Sprites::Sheet(sheet)) {
+    const int bone = rig.BoneOfPart(sprite.part);
+    if (bone < 0) throw AssetError("art/" + sheet + ".svg", sprite.part, "belongs to no bone");
+    parts.push_back({&sprite, bone});
+  }
+}
+
+void RigDrawing::Draw(Painter& painter, const std::vector<Rig::Placed>& placed,
+                      const Affine& placement, Paint paint, Color glow) const {
+  constexpr Rect kTopDown{{0, 1}, {1, 0}};  // the drawing's y runs down
+  const Affine fromDrawing = placement * rig.toUnits;
+  for (const auto& [sprite, bone] : parts) {
+    const float alpha = paint.color.a * placed[bone].alpha;
+    if (alpha <= 0) continue;
+    const Affine place = fromDrawing * placed[bone].move;
+    painter.DrawRect(sprite, sprite->box, place, {paint.color.WithAlpha(alpha), paint.blend},
+                     kTopDown);
+    // One pass can at most double a colour.
+    for (float left = glow.a; left > 0; left -= 1) {
+      painter.DrawRect(sprite, sprite->box, place,
+                       {glow.WithAlpha(std::min(left, 1.f) * alpha), Blend::Additive}, kTopDown);
+    }
+  }
+}
+
+Rect RigDrawing::Bounds(const std::vector<Rig::Placed>& placed) const {
+  Rect all;
+  for (const auto& [sprite, bone] : parts) {
+    if (placed[bone].alpha <= 0) continue;
+    const Rect part = (rig.toUnits * placed[bone].move).Bounds(sprite->box);
+    all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+  }
+  return all;
+}
+
+}  // namespace brumax
