@@ -6,7 +6,7 @@ set(BRUMAX_SALT_FLOAT "Fd9cYs3B" CACHE STRING "The secure store's salt for float
 set(BRUMAX_SALT_BOOL "Zg6jEu5A" CACHE STRING "The secure store's salt for booleans")
 set(BRUMAX_SAVE_KEY "482917365" CACHE STRING "The save files' scrambling key: 9 digits")
 
+add_library(store_settings INTERFACE)
 foreach(setting STORE_KEY SALT_TEXT SALT_INT SALT_FLOAT SALT_BOOL SAVE_KEY)
-  set_property(SOURCE src/profile/save/secure_store.cpp src/profile/save/game_saver.cpp
-    APPEND PROPERTY COMPILE_DEFINITIONS BRUMAX_${setting}="${BRUMAX_${setting}}")
+  target_compile_definitions(store_settings INTERFACE BRUMAX_${setting}="${BRUMAX_${setting}}")
 endforeach()

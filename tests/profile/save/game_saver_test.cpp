@@ -1,0 +1,64 @@
+#include "profile/save/game_saver.h"
+
+#include "engine/storage/files.h"
+#include "profile/roster/character_so.h"
+#include "profile/save/store_settings.h"
+#include "support/engine_test.h"
+
+namespace brumax {
+namespace {
+
+class GameSaverTest : public EngineTest {
+ protected:
+  static std::string ScrambleAscii(std::string text) {
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= kSaveKey[i % kSaveKey.size()];
+    return text;
+  }
+
+  const std::string path = dataFolder.Path() + "/Game Save/Bramok.txt";
+};
+
+TEST_F(GameSaverTest, TheFileIsScrambledJsonInFieldOrder) {
+  GameSaver::Save("Bramok", CharacterData{"Bramok", 2, 210, 40.5f, 375, true}, true);
+  EXPECT_EQ(files::Read(path),
+            ScrambleAscii(R"({"ID":"Bramok","Level":2,"Health":210.0,"Damage":40.5,)"
+                          R"("UpgradePrice":375.0,"Unlocked":true})"));
+}
+
+TEST_F(GameSaverTest, ScramblesByCodeUnitAndSurvivesNulBytes) {
+  // é is one unit in two bytes and the dragon two units in four, so the last letter is unit 3.
+  const std::string scrambled = GameSaver::EncryptDecrypt("é🐉a");
+  EXPECT_EQ(scrambled.back(), 'a' ^ kSaveKey[3]);
+
+  // Wherever the key meets itself in the text, the file holds a NUL.
+  std::string id = "é🐉";
+  for (size_t i = 0; i < kSaveKey.size(); ++i) id += std::string(kSaveKey) + "-";
+  GameSaver::JsonOverwrite("Bramok", CharacterData{.ID = id}, true);
+  EXPECT_NE(files::Read(path)->find('\0'), std::string::npos);
+  EXPECT_EQ(GameSaver::Load<CharacterData>("Bramok", true)->ID, id);
+}
+
+TEST_F(GameSaverTest, AbsentAndUnknownMembersAreNoFault) {
+  files::Replace(path, ScrambleAscii(R"({"Health":300,"New":{"a":[1]},"ID":null})"));
+  const auto loaded = GameSaver::Load<CharacterData>("Bramok", true);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Health, 300);
+  EXPECT_EQ(loaded->Level, 0);
+}
+
+TEST_F(GameSaverTest, ADamagedFileIsKeptAsideAndCountsAsMissing) {
+  for (const std::string& bytes :
+       {std::string(), std::string("\xff\xfe"), ScrambleAscii("{\"ID\":"),
+        ScrambleAscii(R"({"Level":"high"})"), std::string("{}")}) {
+    files::Replace(path, bytes);
+    EXPECT_FALSE(GameSaver::Load<CharacterData>("Bramok", true));
+    EXPECT_FALSE(files::Exists(path));
+    EXPECT_EQ(files::Read(path + ".damaged"), bytes);
+    files::Delete(path + ".damaged");
+  }
+  GameSaver::Delete("Bramok");
+  EXPECT_TRUE(WasLogged("<color=red>File does not exist</color>"));
+}
+
+}  // namespace
+}  // namespace brumax
