@@ -10,12 +10,14 @@
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/devices.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui.h"
 
 namespace brumax {
 namespace {
@@ -33,6 +35,8 @@ struct Engine::Subsystems {
   PhysicsWorld physics;
   World world;
   Input input;
+  Devices devices{!App::IsHeadless()};
+  Ui ui;
 
   Audio audio{!App::IsHeadless()};
 
@@ -69,6 +73,7 @@ void Engine::Frame(float realSeconds) {
   Time::BeginFrame(realSeconds);
 
   subsystems->display.PollEvents();
+  subsystems->ui.HandleInput();
   subsystems->input.NotifyActions();
 
   // Network.

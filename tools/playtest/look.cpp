@@ -1,4 +1,8 @@
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_text.h"
 #include "playtest/playtest.h"
 
 namespace brumax {
@@ -16,13 +20,49 @@ Json Actors() {
   return actors;
 }
 
+Json Texts(const Survey& survey) {
+  Json texts = Json::array();
+  for (const WorldText* text : GameObject::FindAll<WorldText>()) {
+    if (text->IsEnabled() && text->color.a > 0 && !text->text.empty()) texts.push_back(text->text);
+  }
+  for (const Survey::Node& node : survey.Nodes()) {
+    const auto* label = dynamic_cast<const UiText*>(node.graphic);
+    if (label && node.alpha * label->color.a > 0 && node.VisibleRect() && !label->text.empty()) {
+      texts.push_back(label->text);
+    }
+  }
+  return texts;
+}
+
+Json Buttons(const Survey& survey) {
+  Json buttons = Json::array();
+  for (const Survey::Node& node : survey.Nodes()) {
+    if (!survey.TapPoint(node)) continue;
+    const Rect area = *node.VisibleRect();
+    buttons.push_back({{"name", node.object->name},
+                       {"caption", CaptionOf(*node.object)},
+                       {"x", std::lround(area.min.x)},
+                       {"y", std::lround(Screen::Height() - area.max.y)},
+                       {"w", std::lround(area.Size().x)},
+                       {"h", std::lround(area.Size().y)}});
+  }
+  return buttons;
+}
+
 }  // namespace
 
+std::string CaptionOf(const GameObject& widget) {
+  for (const UiText* label : widget.GetComponentsInChildren<UiText>()) {
+    if (!label->text.empty()) return label->text;
+  }
+  return "";
+}
+
 Json Look() {
-  return {{"scene", Scenes::ActiveName()},
-          {"timeScale", Time::Scale()},
-          {"errors", Log::ErrorCount()},
-          {"actors", Actors()}};
+  const Survey survey = Ui::TakeSurvey();
+  return {{"scene", Scenes::ActiveName()}, {"timeScale", Time::Scale()},
+          {"errors", Log::ErrorCount()},   {"texts", Texts(survey)},
+          {"buttons", Buttons(survey)},    {"actors", Actors()}};
 }
 
 }  // namespace brumax

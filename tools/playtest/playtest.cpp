@@ -37,6 +37,14 @@ Json Playtest::Answer(const std::string& line) {
       Step(Read<int>(words, "a number of frames"));
     } else if (command == "key") {
       Key(words);
+    } else if (command == "touch") {
+      Touch(words);
+    } else if (command == "tap") {
+      Tap(ReadRest(words, "a name or caption"));
+      Step(1);
+    } else if (command == "type") {
+      Type(ReadRest(words, "a text"));
+      Step(1);
     } else if (command == "shot") {
       const std::string file = ReadRest(words, "a file name");
       Display::Capture().Save(file);

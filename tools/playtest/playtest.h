@@ -40,8 +40,13 @@ std::string ReadRest(std::istream& words, const char* what);
 
 // What a player could do; each is seen by the next frame.
 void Key(std::istream& words);
+void Touch(std::istream& words);
+void Tap(const std::string& nameOrCaption);
+void Type(const std::string& text);
 
 // What a player could see.
 Json Look();
+// The first text on a widget, or nothing.
+std::string CaptionOf(const GameObject& widget);
 
 }  // namespace brumax

@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
 
 namespace brumax {
 namespace {
@@ -18,12 +20,13 @@ Vec2 WithDeadZone(Vec2 tilt) {
   return Normalized(tilt) * Clamp01((glm::length(tilt) - kInner) / (kOuter - kInner));
 }
 
-Vec2 ToPixels(int x, int y, uint32_t windowId, Vec2 screen) {
-  int width = int(screen.x), height = int(screen.y);
+// There may be several pixels to one of the window's points.
+Vec2 ToPixels(int x, int y, uint32_t windowId) {
+  int width = int(Screen::Width()), height = int(Screen::Height());
   if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
     SDL_GetWindowSize(window, &width, &height);
   }
-  return Vec2(float(x) / float(width), 1 - float(y) / float(height)) * screen;
+  return Vec2(float(x) / float(width), 1 - float(y) / float(height)) * Screen::Size();
 }
 
 void FeedKey(const SDL_KeyboardEvent& key) {
@@ -36,16 +39,34 @@ void FeedKey(const SDL_KeyboardEvent& key) {
   }
 }
 
-void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 screen) {
+void FeedFinger(const SDL_TouchFingerEvent& finger) {
   using enum Pointer::Phase;
   const auto phase = finger.type == SDL_FINGERDOWN ? Down : finger.type == SDL_FINGERUP ? Up : Move;
-  Input::Report({finger.fingerId, phase, Vec2(finger.x, 1 - finger.y) * screen});
+  Input::Report({finger.fingerId, phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()});
+}
+
+void FeedMouse(const SDL_Event& event) {
+  using enum Pointer::Phase;
+  if (event.type == SDL_MOUSEMOTION) {
+    const Vec2 position = ToPixels(event.motion.x, event.motion.y, event.motion.windowID);
+    Input::Hover(position);
+    if (event.motion.state & SDL_BUTTON_LMASK) Input::Report({Pointer::kMouse, Move, position});
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    const SDL_MouseButtonEvent& click = event.button;
+    if (click.button != SDL_BUTTON_LEFT) return;
+    Input::Report({Pointer::kMouse, click.state == SDL_PRESSED ? Down : Up,
+                   ToPixels(click.x, click.y, click.windowID)});
+  } else if (event.type == SDL_MOUSEWHEEL) {
+    Input::Scroll(event.wheel.preciseY);
+  }
 }
 
 }  // namespace
 
-Devices::Devices() : hasGamepads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-  if (!hasGamepads) Log::Warning("Gamepads are not available: {}", SDL_GetError());
+Devices::Devices(bool openGamepads) {
+  Display::OnEvent().Add(this, &Devices::Feed);
+  hasGamepads = openGamepads && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (openGamepads && !hasGamepads) Log::Warning("Gamepads are not available: {}", SDL_GetError());
   // Fingers and the mouse are each reported as themselves, so neither may pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -55,7 +76,7 @@ Devices::~Devices() {
   if (hasGamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Devices::Feed(const SDL_Event& event, Vec2 screen) {
+void Devices::Feed(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -65,29 +86,13 @@ void Devices::Feed(const SDL_Event& event, Vec2 screen) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      return FeedFinger(event.tfinger, screen);
+      return FeedFinger(event.tfinger);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::Hover(std::nullopt);
       return;
     default:
-      FeedMouse(event, screen);
+      FeedMouse(event);
       FeedGamepad(event);
-  }
-}
-
-void Devices::FeedMouse(const SDL_Event& event, Vec2 screen) {
-  using enum Pointer::Phase;
-  if (event.type == SDL_MOUSEMOTION) {
-    const Vec2 position = ToPixels(event.motion.x, event.motion.y, event.motion.windowID, screen);
-    Input::Hover(position);
-    if (event.motion.state & SDL_BUTTON_LMASK) Input::Report({Pointer::kMouse, Move, position});
-  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
-    const SDL_MouseButtonEvent& click = event.button;
-    if (click.button != SDL_BUTTON_LEFT) return;
-    Input::Report({Pointer::kMouse, click.state == SDL_PRESSED ? Down : Up,
-                   ToPixels(click.x, click.y, click.windowID, screen)});
-  } else if (event.type == SDL_MOUSEWHEEL) {
-    Input::Scroll(event.wheel.preciseY);
   }
 }
 

@@ -5,28 +5,26 @@
 #include <map>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 union SDL_Event;
 
 namespace brumax {
 
-class Devices {
+class Devices : public Object {
  public:
-  Devices();
-  ~Devices();
-
-  // `screen` is the picture's size in pixels, of which there may be several to a window point.
-  void Feed(const SDL_Event& event, Vec2 screen);
+  explicit Devices(bool openGamepads);
+  ~Devices() override;
 
  private:
-  void FeedMouse(const SDL_Event& event, Vec2 screen);
+  void Feed(const SDL_Event& event);
   void FeedGamepad(const SDL_Event& event);
 
   struct Sticks {
     Vec2 left, right;
   };
   std::map<int32_t, Sticks> sticks;
-  bool hasGamepads;
+  bool hasGamepads = false;
 };
 
 }  // namespace brumax

@@ -1,0 +1,34 @@
+// Small movements that any widget can take on. They run on real time, so also in a pause.
+#pragma once
+
+#include "engine/ui/canvas_group.h"
+
+namespace brumax {
+
+// Fades and pops the widget in each time it is shown.
+class Entrance : public Component {
+ public:
+  Entrance() : group(gameObject.AddComponent<CanvasGroup>()) {}
+
+  float fromScale = 0.85f;
+  float delay = 0, seconds = 0.22f;
+  // The name of a clip, if any.
+  std::string sound;
+
+  void OnEnable() override { StartRoutine(Play()); }
+
+ private:
+  Routine Play();
+
+  CanvasGroup& group;
+};
+
+// Breathes in and out.
+class Pulse : public Component {
+ public:
+  float amount = 0.08f, beatsPerSecond = 1.2f;
+
+  void OnLateFrame() override;
+};
+
+}  // namespace brumax

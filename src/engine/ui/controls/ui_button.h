@@ -1,0 +1,40 @@
+// A button, and a button that stays on or off.
+#pragma once
+
+#include "engine/ui/controls/ui_control.h"
+
+namespace brumax {
+
+class UiButton : public UiControl {
+ public:
+  // Escape and the gamepad's start press the topmost uncovered button that has either shortcut; the
+  // east button presses only a `Back`.
+  enum class Shortcut { None, Back, Pause };
+
+  Shortcut shortcut = Shortcut::None;
+  Event<> onClick;
+
+  void OnSubmit() override { onClick.Raise(); }
+};
+
+class UiToggle : public UiControl {
+ public:
+  // Whoever changed it; and only when the player did.
+  Event<bool> onValueChanged;
+  Event<> onSubmitted;
+
+  bool IsOn() const { return on; }
+  void SetOn(bool value) {
+    if (std::exchange(on, value) != value) onValueChanged.Raise(value);
+  }
+
+  void OnSubmit() override {
+    onSubmitted.Raise();
+    SetOn(!on);
+  }
+
+ private:
+  bool on = false;
+};
+
+}  // namespace brumax
