@@ -10,7 +10,21 @@
 #include "toolkit/tween/zestor_runtime_core.h"
 #include "toolkit/tween/zestor_sequencer.h"
 
+namespace brumax {
+class CanvasGroup;
+class LineRenderer;
+class Material;
+class Renderer;
+class UiImage;
+class UiSlider;
+class UiText;
+class WorldText;
+}  // namespace brumax
+
 namespace brumax::Tamsel::Zestor {
+
+template <typename T>
+concept TextLabel = std::same_as<T, UiText> || std::same_as<T, WorldText>;
 
 class Zestor {
  public:
@@ -43,6 +57,49 @@ class Zestor {
   static TweenOf<Quat> ZestyRotateQuaternion(Transform& transform, Quat to, float duration);
   static TweenOf<Vec3> ZestyLocalRotate(Transform& transform, Vec3 to, float duration);
   static TweenOf<Quat> ZestyLocalRotateQuaternion(Transform& transform, Quat to, float duration);
+
+  // The interface.
+  static TweenOf<float> ZestyAlpha(CanvasGroup& canvasGroup, float to, float duration);
+  static TweenOf<float> ZestyFillAmount(UiImage& image, float to, float duration);
+  static TweenOf<Color> ZestyColour(UiImage& image, Color to, float duration);
+  static TweenOf<float> ZestyAlpha(UiImage& image, float to, float duration);
+  // Of the normalised position; z is ignored.
+  static TweenOf<Vec3> ZestyScroll(ScrollView& scrollRect, Vec3 to, float duration);
+  static TweenOf<float> ZestyValue(UiSlider& slider, float to, float duration);
+
+  // Texts, of the interface or in the world.
+  template <TextLabel Label>
+  static TweenOf<Color> ZestyColour(Label& label, Color to, float duration);
+  template <TextLabel Label>
+  static TweenOf<float> ZestyAlpha(Label& label, float to, float duration);
+  template <TextLabel Label>
+  static TweenOf<std::string> ZestyText(Label& label, std::string to, float duration);
+  // Counts from the number shown. If the text is no number, logs an error and gives null.
+  template <TextLabel Label>
+  static TweenOf<float> ZestyTextNumber(Label& label, float to, float duration);
+  static void ChangeCharacterColor(UiText& label, int characterIndex, Color color);
+
+  // These change the material itself.
+  static TweenOf<Color> ZestyColour(Material& material, Color to, float duration);
+  static TweenOf<float> ZestyAlpha(Material& material, float to, float duration);
+  static Tween ZestyFloatProperty(Material& material, std::string_view property, float to,
+                                  float duration);
+  static Tween ZestyVectorProperty(Material& material, std::string_view property, Vec4 to,
+                                   float duration);
+  static Tween ZestyColourProperty(Material& material, std::string_view property, Color to,
+                                   float duration);
+  // These change the renderer's overrides, and start from them.
+  static TweenOf<float> ZestyFloatProperty(Renderer& renderer, std::string_view propertyName,
+                                           float to, float duration);
+  static TweenOf<Vec4> ZestyVectorProperty(Renderer& renderer, std::string_view propertyName,
+                                           Vec4 to, float duration);
+  static TweenOf<Color> ZestyColorProperty(Renderer& renderer, std::string_view propertyName,
+                                           Color to, float duration);
+
+  // Lines.
+  static TweenOf<float> ZestyWidth(LineRenderer& lineRenderer, float to, float duration);
+  static TweenOf<float> ZestyStartWidth(LineRenderer& lineRenderer, float to, float duration);
+  static TweenOf<float> ZestyEndWidth(LineRenderer& lineRenderer, float to, float duration);
 
   // Shakes of the local placement. They start at once; a stopped one leaves the object where it is.
   static CoroutineHandle ZestyShakePosition(

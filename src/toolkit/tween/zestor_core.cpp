@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/ui/controls/scroll_view.h"
+
 namespace brumax::Tamsel::Zestor {
 namespace {
 
@@ -66,6 +68,14 @@ float ZestorCore::TextToFloat(const std::string& text) {
   const auto number = ParseNumber(text);
   if (!number) Log::Error("Cannot convert {} to float", text);
   return number.value_or(0);
+}
+
+Vec2 ZestorCore::GetSnapToPositionToBringChildIntoView(ScrollView& scrollRect,
+                                                       const Transform& child) {
+  scrollRect.StopMovement();
+  RectOf(scrollRect).LayOut();
+  // The view is its own viewport, so there is no offset between the two to add.
+  return {-child.LocalPosition().x, 0};
 }
 
 std::string ZestorCore::NameOfType(const std::type_info& type) {

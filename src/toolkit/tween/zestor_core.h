@@ -12,6 +12,11 @@
 #include "toolkit/tween/zestor_runtime_controller.h"
 #include "toolkit/tween/zestor_runtime_param.h"
 
+namespace brumax {
+class ScrollView;
+class Transform;
+}  // namespace brumax
+
 namespace brumax::Tamsel::Zestor {
 
 template <typename T>
@@ -63,6 +68,9 @@ class ZestorCore {
   static std::optional<float> ParseNumber(std::string_view text);
   // Logs an error and gives 0 for a text that is no number.
   static float TextToFloat(const std::string& text);
+  // Stops and lays out the view, and gives the content's local position that brings `child`, one
+  // of its items, to the view's pivot.
+  static Vec2 GetSnapToPositionToBringChildIntoView(ScrollView& scrollRect, const Transform& child);
 
  private:
   static float FrameTime(const ZestorRuntimeParam& param,

@@ -1,3 +1,10 @@
+#include "engine/render/line_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/ui_slider.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "toolkit/tween/tween_fixture.h"
 
 namespace brumax {
@@ -58,6 +65,74 @@ TEST_F(Factories, WholeTransformFactoriesTellWorldFromLocal) {
     tween->Start();
     EXPECT_NEAR(child.EulerAngles().z, degrees, 1e-3);
   }
+}
+
+TEST_F(Factories, NumbersOfWidgetsAndRenderersAreReadAndWritten) {
+  target.AddComponent<UiRect>();
+  auto& group = target.AddComponent<CanvasGroup>();
+  auto& image = target.AddComponent<UiImage>();
+  auto& label = target.AddComponent<UiText>();
+  auto& slider = target.AddComponent<UiSlider>();
+  auto& line = target.AddComponent<LineRenderer>();
+  auto& popUp = target.AddComponent<WorldText>();
+  slider.SetValue(1);
+  line.material.SetFloat("glow", 1);
+  line.overrides.SetFloat("glow", 1);
+  const std::pair<Tween, std::function<float()>> cases[] = {
+      {Zestor::ZestyAlpha(group, 0, 1), [&] { return group.alpha; }},
+      {Zestor::ZestyFillAmount(image, 0, 1), [&] { return image.fillAmount; }},
+      {Zestor::ZestyAlpha(image, 0, 1), [&] { return image.color.a; }},
+      {Zestor::ZestyColour(image, {0, 1, 1}, 1), [&] { return image.color.r; }},
+      {Zestor::ZestyAlpha(label, 0, 1), [&] { return label.color.a; }},
+      {Zestor::ZestyColour(popUp, {1, 0, 1}, 1), [&] { return popUp.color.g; }},
+      {Zestor::ZestyValue(slider, 0, 1), [&] { return slider.Value(); }},
+      {Zestor::ZestyWidth(line, 0, 1), [&] { return line.widthMultiplier; }},
+      {Zestor::ZestyStartWidth(line, 0, 1), [&] { return line.startWidth; }},
+      {Zestor::ZestyEndWidth(line, 0, 1), [&] { return line.endWidth; }},
+      {Zestor::ZestyAlpha(line.material, 0, 1), [&] { return line.material.MainColor().a; }},
+      {Zestor::ZestyColour(line.material, {0, 1, 1}, 1),
+       [&] { return line.material.MainColor().r; }},
+      {Zestor::ZestyFloatProperty(line, "glow", 0, 1),
+       [&] { return line.overrides.GetFloat("glow"); }},
+      {Zestor::ZestyFloatProperty(line.material, "glow", 0, 1),
+       [&] { return line.material.GetFloat("glow"); }},
+      {Zestor::ZestyColorProperty(line, "rim", {0, 1, 1}, 1),
+       [&] { return line.overrides.GetColor("rim").r; }},
+      {Zestor::ZestyColourProperty(line.material, "rim", {0, 1, 1}, 1),
+       [&] { return line.material.GetColor("rim").r; }},
+      {Zestor::ZestyVectorProperty(line, "flow", Vec4(3), 1),
+       [&] { return line.overrides.GetVector("flow").w; }},
+      {Zestor::ZestyVectorProperty(line.material, "flow", Vec4(3), 1),
+       [&] { return line.material.GetVector("flow").w; }},
+  };
+  for (int number = 0; const auto& [tween, read] : cases) {
+    tween->Start()->Stop();
+    EXPECT_EQ(read(), 0.75f) << number++;
+  }
+}
+
+TEST_F(Factories, TextsAreTypedOrCounted) {
+  auto& label = target.AddComponent<WorldText>();
+  label.text = "12.5";
+  Zestor::ZestyTextNumber(label, 22.5f, 1)->Start();
+  EXPECT_EQ(label.text, "15");
+  Frames(3);
+  Zestor::ZestyText(label, "gold", 0.5f)->Start();
+  EXPECT_EQ(label.text, "22go");
+
+  EXPECT_FALSE(Zestor::ZestyTextNumber(label, 1, 1));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Factories, AScrollViewMovesByItsNormalisedPosition) {
+  target.AddComponent<UiRect>().sizeDelta = {100, 100};
+  auto& view = target.AddComponent<ScrollView>();
+  view.content = target.AddChild("Content").AddComponent<UiRect>();
+  view.content->sizeDelta = {500, 300};
+  const Transform& item = view.content->gameObject.AddChild("Item", {120, 30}).transform;
+  EXPECT_EQ(ZestorCore::GetSnapToPositionToBringChildIntoView(view, item), Vec2(-120, 0));
+  Zestor::ZestyScroll(view, {1, 0, 9}, 1)->Start();
+  EXPECT_EQ(view.NormalizedPosition(), Vec2(0.25f, 0.75f));
 }
 
 TEST_F(Factories, ADestroyedTransformEndsItsTweenAndIsLeftAloneByItsShake) {

@@ -20,6 +20,7 @@ class ScrollView : public PointerHandler {
   // Scrolls just far enough to show something in the content.
   void Reveal(const UiRect& inner);
   void TurnWheel(float notches);
+  void StopMovement() { velocity = {}; }
 
   void OnLateFrame() override;
   void OnPointerDown(const Pointer& pointer) override;
