@@ -1,3 +1,4 @@
+#include "battle/actors/health.h"
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/render/world_text.h"
@@ -15,6 +16,10 @@ Json Actors() {
       const Vec3 position = object->transform.Position();
       actors.push_back(
           {{"name", object->name}, {"tag", tag}, {"x", position.x}, {"y", position.y}});
+      if (const auto* health = object->GetComponent<IHealth>()) {
+        actors.back()["health"] = health->GetCurrentHealth();
+        actors.back()["maxHealth"] = health->GetMaxHealth();
+      }
     }
   }
   return actors;

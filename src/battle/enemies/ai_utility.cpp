@@ -1,0 +1,141 @@
+#include "battle/enemies/ai_utility.h"
+
+#include "engine/core/number_text.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/world_text.h"
+
+namespace brumax {
+
+void AIUtility::FaceVelocityDirection(RigidBody& body) {
+  body.transform.SetLocalScale({ScaleToDirection(body.Velocity().x), 1, 0});
+}
+
+void AIUtility::FaceVelocityDirection(Transform& transform, const RigidBody& body, float scale) {
+  const float speed = body.Velocity().x;
+  if (speed != 0) transform.SetLocalScale({speed > 0 ? scale : -scale, std::abs(scale), 0});
+}
+
+void AIUtility::LookAt2D(Transform& self, Vec2 target, float scale) {
+  Vec3 facing = self.LocalScale();
+  facing.x = self.Position().x - target.x > 0.5f ? scale : -scale;
+  self.SetLocalScale(facing);
+}
+
+bool AIUtility::ObstacleDetectedRaycast(const Transform& startTransfrom, Vec2 normalisedDirection,
+                                        float distanceCheck, LayerMask detectLayer) {
+  const Vec2 start = startTransfrom.Position2D();
+  return Physics::Raycast(start, normalisedDirection, distanceCheck, detectLayer).has_value();
+}
+
+bool AIUtility::ObstacleDetectedBoxcast(const Collider& collider2D, float normalisedDirection,
+                                        float distanceCheck, LayerMask detectLayer) {
+  const Rect box = collider2D.Bounds();
+  const Vec2 way(normalisedDirection, 0);
+  return Physics::BoxCast(box.Center(), box.Size(), 0, way, distanceCheck, detectLayer).has_value();
+}
+
+bool AIUtility::GroundDetected(const Transform& transform, Vec2 groundOffset, float groundRange,
+                               LayerMask groundLayer) {
+  const Vec2 probe = transform.Position2D() + groundOffset * Vec2(-transform.LocalScale().x, 1);
+  return Physics::OverlapCircle(probe, groundRange, groundLayer);
+}
+
+bool AIUtility::TargetInRange(const Transform& self, const Transform& target, float distance) {
+  return distance >= GetDistanceFromTarget(self, target.Position2D());
+}
+
+bool AIUtility::TargetInRangOnX(const Transform& self, const Transform& target, float distance) {
+  return distance >= std::abs(target.Position().x - self.Position().x);
+}
+
+bool AIUtility::HasLayer(const Component& component, LayerMask layerMask) {
+  return int32_t(layerMask.bits & 1u << component.gameObject.layer) > 0;
+}
+
+float AIUtility::GetDistanceFromTarget(const Transform& self, Vec2 target) {
+  return glm::distance(self.Position2D(), target);
+}
+
+float AIUtility::GetNormalisedDirection(Vec2 start, Vec2 target) {
+  return Normalized(start - target).x < 0 ? 1 : -1;
+}
+
+Vec2 AIUtility::GetMidPos(const Transform& self, Vec2 point) {
+  return {point.x - Ref(self.gameObject.GetComponent<Collider>())->Bounds().Size().x / 2, point.y};
+}
+
+void AIUtility::MoveToPosition(RigidBody& body, Vec2 targetPostion, float moveSpeed, bool flying) {
+  const Vec2 position = body.Position();
+  if (!flying) targetPostion.y = position.y;
+  body.MovePosition(MoveTowards(position, targetPostion, moveSpeed * Time::kFixedDelta));
+}
+
+void AIUtility::MoveToDirection(RigidBody& body, float direction, float moveSpeed) {
+  body.SetVelocity({direction * moveSpeed, body.Velocity().y});
+}
+
+void AIUtility::Jump(RigidBody& body, float jumpForce) {
+  body.SetVelocity({body.Velocity().x, jumpForce});
+}
+
+Routine AIUtility::KnockBack(Ref<RigidBody> body, float knockDownDuration, float knockDownPower,
+                             Ref<Transform> obj) {
+  float elapsed = 0;
+  do {
+    if (knockDownDuration > 0 && obj && Time::Delta() > 0) {
+      body->AddImpulse(Normalized(body->transform.Position() - obj->Position()) * knockDownPower);
+    }
+    elapsed += Time::Delta();
+    co_await NextFrame();
+  } while (!Time::HasReached(elapsed, knockDownDuration));
+}
+
+Routine AIUtility::KnockBack(Ref<RigidBody> body, Vec2 direction, float force, float duration,
+                             Callback OnBegin, Callback OnEnd) {
+  if (OnBegin) OnBegin();
+  body->AddImpulse(direction * force);
+  co_await Seconds(duration);
+  body->SetVelocity({});
+  if (OnEnd) OnEnd();
+}
+
+Routine AIUtility::AddVelocity(Ref<RigidBody> body, Vec2 direction, float force, float duration,
+                               Callback OnBegin, Callback OnEnd) {
+  if (OnBegin) OnBegin();
+  for (float elapsed = 0; !Time::HasReached(elapsed, duration);) {
+    elapsed += Time::Delta();
+    // Frames go on in a pause, and their impulses would pile up.
+    if (Time::Delta() > 0) body->AddImpulse(direction * force);
+    co_await NextFrame();
+  }
+  if (OnEnd) OnEnd();
+}
+
+Transform* AIUtility::GetClosestPlayer(const Transform& owner,
+                                       const std::vector<Transform*>& others) {
+  const auto away = [&](const Transform* other) { return Distance(owner, *other); };
+  return others.empty() ? nullptr : std::ranges::min(others, {}, away);
+}
+
+Transform* AIUtility::GetFurthestPlayer(const Transform& owner,
+                                        const std::vector<Transform*>& others) {
+  const auto away = [&](const Transform* other) { return Distance(owner, *other); };
+  const auto furthest = std::ranges::max_element(others, {}, away);
+  return furthest != others.end() && away(*furthest) > 0 ? *furthest : nullptr;
+}
+
+void AIUtility::ShowDamagePop(const Transform& spawner, const Template& objectToSpawn, Vec3 offset,
+                              Vec3 randomIntensity, float amount) {
+  Vec3 position = spawner.Position() + offset;
+  for (int axis = 0; axis < 3; ++axis) {
+    position[axis] += Random::Range(-randomIntensity[axis], randomIntensity[axis]);
+  }
+  const GameObject& number = objectToSpawn.Instantiate(position, spawner.Rotation());
+  WorldText& label = *Ref(number.GetComponentInChildren<WorldText>());
+  label.text = "-" + NumberText(amount);
+  label.color = {1, 0, 0, 1};
+}
+
+}  // namespace brumax

@@ -1,0 +1,46 @@
+// A grunt that finishes each swing before it gives chase again, and may lose its head when it dies.
+// Its speed and rate come from its `EnemyData`.
+#pragma once
+
+#include "battle/enemies/base_enemy_ai.h"
+#include "engine/core/template.h"
+
+namespace brumax {
+
+class Monster;
+
+class SkeletonAI : public BaseEnemyAI {
+ public:
+  enum class EnemyState { Chase, Attack, Stun };
+
+  SkeletonAI() { Expose("RemoveHead", &SkeletonAI::RemoveHead); }
+
+  // The head shows while these are active.
+  std::vector<Ref<GameObject>> headSprites;
+  Ref<Transform> enemyHeadposition;
+  // Thrown at twice its size. It needs a body, and an `EnemyBodyPart` to clear it away.
+  Template headPrefab;
+
+  // Runs at every spawn.
+  void SetUp();
+  void ToggleHeadSprite(bool on);
+  void RemoveHead();
+  // Follows the character's child "PlayerPos".
+  void SwitchCharacter(GameObject& character) { target = character.transform.Find("PlayerPos"); }
+
+  void OnCreate() override;
+  void OnFirstFrame() override { SetUp(); }
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  void Chase();
+  void Attack();
+  void SetHurrying(bool hurrying);
+
+  EnemyState enemyState = EnemyState::Chase;
+  float lastAttack = 0;
+  Ref<Monster> monster;
+};
+
+}  // namespace brumax

@@ -1,0 +1,35 @@
+// A figure in the scenery. It does nothing by itself; a scene or its animation moves it.
+#pragma once
+
+#include "battle/enemies/ai_utility.h"
+#include "battle/enemies/grunts/half_turn.h"
+#include "engine/physics/rigid_body.h"
+
+namespace brumax {
+
+class Villager : public Component {
+ public:
+  enum class State { Idle, walk, Run, Attack, Die };
+
+  Villager() {
+    Expose("LookAtTarget", &Villager::LookAtTarget);
+    Expose("GoToTarget", &Villager::GoToTarget);
+  }
+
+  State state = State::Idle;
+  float speed = 0;
+  Ref<Transform> target;
+  Ref<RigidBody> rb;
+
+  void LookAtTarget() { TurnTowards(transform, *target, isFlipped); }
+  // One fixed step's worth.
+  void GoToTarget() { AIUtility::MoveToPosition(*rb, target->Position2D(), currentSpeed, false); }
+
+  void OnFirstFrame() override { currentSpeed = speed; }
+
+ private:
+  float currentSpeed = 0;
+  bool isFlipped = false;
+};
+
+}  // namespace brumax
