@@ -15,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/render/particle_system.h"
+#include "engine/rooms/network.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui.h"
@@ -29,6 +30,7 @@ volatile std::sig_atomic_t stopSignalled = 0;
 struct Engine::Subsystems {
   explicit Subsystems(EngineConfig& config)
       : display(config.title, config.width, config.height, config.headless),
+        network(config.roomServer),
         scenes(std::move(config.scenes)) {}
 
   Display display;
@@ -39,6 +41,7 @@ struct Engine::Subsystems {
   Ui ui;
 
   Audio audio{!App::IsHeadless()};
+  Network network;
 
   Scenes scenes;
 };
@@ -76,7 +79,7 @@ void Engine::Frame(float realSeconds) {
   subsystems->ui.HandleInput();
   subsystems->input.NotifyActions();
 
-  // Network.
+  subsystems->network.Receive();
 
   world.RunFirstFrames();
   while (Time::NextFixedStep()) {
@@ -89,6 +92,7 @@ void Engine::Frame(float realSeconds) {
   world.ResumeRoutines();
   world.RunAnimation();
   world.RunLateSteps();
+  subsystems->network.Send();
 
   subsystems->audio.Update();
 

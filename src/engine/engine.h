@@ -22,6 +22,8 @@ struct EngineConfig {
   // No window, sound or devices; pictures are drawn only when asked for.
   bool headless = true;
   int width = 1280, height = 720;
+  // "HOST:PORT", in place of the room server that services.json names.
+  std::string roomServer{};
 };
 
 class Engine {

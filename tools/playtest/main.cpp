@@ -6,6 +6,7 @@
 #include "content/scenes/scene_list.h"
 #include "engine/core/app.h"
 #include "engine/core/wall_clock.h"
+#include "engine/rooms/wire/udp_host.h"
 #include "engine/web/web_client.h"
 #include "playtest/playtest.h"
 
@@ -44,6 +45,9 @@ Options ReadOptions(int count, char** arguments) {
       }
     } else if (name == "--web") {
       options.engine.services.web = MakeCurlWebClient(value.str());
+    } else if (name == "--rooms") {
+      options.engine.roomServer = value.str();
+      if (!NetAddress::Parse(value.str())) throw std::invalid_argument("--rooms takes HOST:PORT");
     } else if (name == "--scene") {
       options.scene = value.str();
     } else {

@@ -18,11 +18,13 @@ GameObject& Template::Instantiate(Transform* parent) const {
   return GameObject::Build(Name() + "(Clone)", parent, GetRecipe().build);
 }
 
-GameObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* parent) const {
+GameObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* parent,
+                                  const GameObject::Builder& prepare) const {
   return GameObject::Build(Name() + "(Clone)", parent, [&](GameObject& instance) {
     GetRecipe().build(instance);
     instance.transform.SetPosition(position);
     instance.transform.SetRotation(rotation);
+    if (prepare) prepare(instance);
   });
 }
 

@@ -18,8 +18,9 @@ class Template {
 
   // A new instance, named "<name>(Clone)", with the local placement its builder gives it.
   GameObject& Instantiate(Transform* parent = nullptr) const;
-  // It is put at this world position and rotation before it wakes.
-  GameObject& Instantiate(Vec3 position, Quat rotation = {}, Transform* parent = nullptr) const;
+  // It is put at this world position and rotation before it wakes, and then given to `prepare`.
+  GameObject& Instantiate(Vec3 position, Quat rotation = {}, Transform* parent = nullptr,
+                          const GameObject::Builder& prepare = {}) const;
 
  private:
   struct Recipe {
