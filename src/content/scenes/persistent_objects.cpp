@@ -1,6 +1,6 @@
 #include "content/scenes/persistent_objects.h"
 
-#include "profile/rewards/internet_manager.h"
+#include "profile/rewards/clock/internet_manager.h"
 #include "profile/roster/character_manager.h"
 
 namespace brumax {

@@ -3,11 +3,11 @@
 
 #include "engine/core/app.h"
 #include "engine/web/web_client.h"
-#include "profile/rewards/check_internet.h"
-#include "profile/rewards/internet_manager.h"
-#include "profile/rewards/timed_event.h"
-#include "profile/rewards/timed_reward.h"
-#include "profile/rewards/timed_reward_handler.h"
+#include "profile/rewards/clock/check_internet.h"
+#include "profile/rewards/clock/internet_manager.h"
+#include "profile/rewards/clock/timed_event.h"
+#include "profile/rewards/clock/timed_reward.h"
+#include "profile/rewards/clock/timed_reward_handler.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 

@@ -1,6 +1,6 @@
-#include "profile/rewards/internet_timer.h"
+#include "profile/rewards/clock/internet_timer.h"
 
-#include "profile/rewards/internet_manager.h"
+#include "profile/rewards/clock/internet_manager.h"
 
 namespace brumax {
 

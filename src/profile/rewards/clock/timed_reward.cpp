@@ -1,7 +1,7 @@
-#include "profile/rewards/timed_reward.h"
+#include "profile/rewards/clock/timed_reward.h"
 
 #include "engine/storage/culture.h"
-#include "profile/rewards/internet_manager.h"
+#include "profile/rewards/clock/internet_manager.h"
 
 namespace brumax {
 namespace {

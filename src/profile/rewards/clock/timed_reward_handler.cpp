@@ -1,7 +1,7 @@
-#include "profile/rewards/timed_reward_handler.h"
+#include "profile/rewards/clock/timed_reward_handler.h"
 
 #include "engine/storage/culture.h"
-#include "profile/rewards/internet_manager.h"
+#include "profile/rewards/clock/internet_manager.h"
 #include "profile/save/game_saver.h"
 
 namespace brumax {

@@ -1,4 +1,4 @@
-#include "profile/rewards/time_answers.h"
+#include "profile/rewards/clock/time_answers.h"
 
 #include "engine/core/log.h"
 #include "engine/storage/record.h"

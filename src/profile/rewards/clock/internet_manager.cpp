@@ -1,8 +1,8 @@
-#include "profile/rewards/internet_manager.h"
+#include "profile/rewards/clock/internet_manager.h"
 
 #include "engine/core/data_node.h"
 #include "engine/web/web_request.h"
-#include "profile/rewards/time_answers.h"
+#include "profile/rewards/clock/time_answers.h"
 #include "profile/services/persistent.h"
 
 namespace brumax {

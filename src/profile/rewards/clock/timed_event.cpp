@@ -1,4 +1,4 @@
-#include "profile/rewards/timed_event.h"
+#include "profile/rewards/clock/timed_event.h"
 
 #include "engine/storage/culture.h"
 

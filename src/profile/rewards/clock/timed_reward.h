@@ -1,7 +1,7 @@
 // A reward that can be claimed again once an interval has passed on the internet clock.
 #pragma once
 
-#include "profile/rewards/internet_timer.h"
+#include "profile/rewards/clock/internet_timer.h"
 
 namespace brumax {
 

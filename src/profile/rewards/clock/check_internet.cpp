@@ -1,4 +1,4 @@
-#include "profile/rewards/check_internet.h"
+#include "profile/rewards/clock/check_internet.h"
 
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"

@@ -1,7 +1,7 @@
 // Something that may happen again once an interval has passed on a clock of the owner's choosing.
 #pragma once
 
-#include "profile/rewards/internet_timer.h"
+#include "profile/rewards/clock/internet_timer.h"
 
 namespace brumax {
 

@@ -1,0 +1,63 @@
+// Offers the next reward of the cycle a set time after the last one was claimed, and opens its
+// window when one is ready. The wait goes on while the game is closed.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/template.h"
+#include "engine/storage/date_time.h"
+#include "profile/rewards/countdown.h"
+#include "profile/rewards/daily/daily_reward_button.h"
+
+namespace brumax {
+
+class DailyRewardManager : public Component {
+ public:
+  // The internet clock in place of the device's; nothing can be claimed until it has loaded.
+  bool useServerTime = false;
+  Ref<UiText> nextRewardDisplay;
+  // Every day but the last gets a button from the template, in the grid.
+  Ref<GameObject> dailyButtonGrid;
+  TemplateOf<DailyRewardButton> dailyButtonPrefab;
+  Ref<DailyRewardButton> lastDailyButton;
+  Ref<GameObject> dailyRewardCanvas;
+  // The pop-up that claims the reward.
+  Ref<GameObject> rewardCanvas;
+  Ref<UiImage> rewardImage;
+  Ref<UiText> rewardAmountText;
+  Ref<UiButton> claimButton;
+  // `errorInfo` stands in for `rewardPanel` while internet time is missing.
+  Ref<GameObject> rewardPanel, errorInfo;
+  const Sprite *goldImage = nullptr, *gemImage = nullptr;
+  DailyRewardDatabase rewardDatabase;
+  TimeType timeType = TimeType::Seconds;
+  double nextRewardDelay = 20;
+  float checkForRewardDelay = 5;
+
+  void OnFirstFrame() override;
+
+  void ClaimReward();
+  void OnRewardButtonClicked();
+  void InternetStatus(bool isConnected);
+  void ActivateReward();
+  void ShowNextRewardTime();
+  void UpdateDailyButtons();
+  void CheckForReward();
+  DateTime AddDuration(DateTime time, int duration) const;
+
+ private:
+  void Initialized();
+  void AddDayButton(DailyRewardButton& button);
+  Routine CheckReadiness();
+  bool HasClock() const;
+  DateTime Now() const;
+  static std::optional<DateTime> ClaimTime();
+  void StoreClaimTime() const;
+  const Sprite* PictureOf(const Reward& reward) const;
+
+  std::vector<Ref<DailyRewardButton>> dailyButtons;
+  int nextRewardIndex = 0;
+  bool isRewardReady = false;
+};
+
+}  // namespace brumax
