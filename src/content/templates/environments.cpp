@@ -1,0 +1,127 @@
+#include "content/templates/environments.h"
+
+#include "battle/modes/scenery/parallax_layer.h"
+#include "battle/modes/scenery/recurring.h"
+#include "battle/modes/scenery/sprite_shape_swing.h"
+#include "battle/modes/scenery/wave_scroll.h"
+#include "content/templates/effects.h"
+#include "content/templates/props.h"
+#include "engine/core/data_node.h"
+
+namespace brumax {
+namespace {
+
+// How many tiles an endless band has on each side of the origin.
+constexpr float kEndlessTiles = 4096;
+constexpr float kEndlessGround = 50000, kGroundDepth = 12;
+constexpr float kThickestPlatform = 1.6f;
+
+DataNode Record(std::string_view environment) {
+  return DataNode::Load(fmt::format("data/environments/{}.json", environment));
+}
+
+// Builds the pieces of one environment, each in front of the one before.
+class SceneryBuilder {
+ public:
+  explicit SceneryBuilder(const DataNode& record) : art(record.Get<std::string>("art")) {}
+
+  void AddLayer(GameObject& environment, const DataNode& data) {
+    GameObject& layer = environment.AddChild("Layer");
+    auto& parallax = layer.AddComponent<ParallaxLayer>();
+    parallax.multiplier = data.Get<float>("parallax");
+    parallax.horizontalOnly = false;
+    parallax.restCameraPos = Vec3(0, kCameraRestHeight, 0);
+    sortingLayer =
+        data.Get("foreground", false) ? SortingLayer::Foreground : SortingLayer::Background;
+    for (const DataNode& piece : data["pieces"].Items()) AddPiece(layer, piece);
+  }
+
+ private:
+  std::string SpriteName(const DataNode& part) const { return art + "#" + part.As<std::string>(); }
+
+  void AddPiece(GameObject& layer, const DataNode& data) {
+    GameObject& piece = layer.AddChild("Piece", data.Get("at", Vec2()));
+    if (data.Has("every")) piece.AddComponent<Recurring>().spacing = data.Get<float>("every");
+    if (data.Has("band")) AddBand(piece, data);
+    if (data.Has("rope")) AddRope(piece, data["rope"]);
+    for (const DataNode& item : data.Items("sprites")) {
+      AddSprite(piece, SpriteName(item["part"]), sortingLayer, item.Get("at", Vec2())).flipX =
+          item.Get("flip", false);
+    }
+    if (data.Has("effect")) AddEffect(piece, data.Get<std::string>("effect"));
+    for (Renderer* renderer : piece.GetComponentsInChildren<Renderer>()) {
+      renderer->SortAt(sortingLayer, order);
+    }
+    ++order;
+  }
+
+  void AddBand(GameObject& piece, const DataNode& data) const {
+    auto& band = piece.AddComponent<SpriteRenderer>(Sprites::Get(SpriteName(data["band"])));
+    const Rect natural = band.sprite->Bounds();
+    const float reach = natural.Size().x * kEndlessTiles;
+    // The skirt draws out its bottom row, to fill the gap that opens when the camera rises.
+    band.area = Rect{{-reach, natural.min.y - data.Get("skirt", 0.f)},
+                     {reach, natural.max.y + data.Get("taller", 0.f)}};
+    band.tileX = true;
+    if (data.Get("additive", false)) band.material.blend = Blend::Additive;
+    if (data.Has("scroll")) {
+      piece.AddComponent<WaveScroll>().speed = data.Get<float>("scroll") / natural.Size().x;
+    }
+  }
+
+  void AddRope(GameObject& piece, const DataNode& data) const {
+    GameObject& rope = piece.AddChild("Rope");
+    const Sprite* link = Sprites::Get(SpriteName(data["part"]));
+    auto& shape = rope.AddComponent<SpriteShape>();
+    shape.spline = data["points"].AsList<Vec3>();
+    shape.material.SetTexture(kMainTexture, link);
+    shape.tileLength = link->Bounds().Size().x;
+    shape.widthMultiplier = link->Bounds().Size().y;
+
+    auto& swing = rope.AddComponent<SpriteShapeSwing>();
+    if (shape.spline.size() < 2) data["points"].Fail("needs two or more; the second swings");
+    swing.speed = data.Get<float>("speed");
+    swing.Radius = data.Get<Vec3>("radius");
+    const Sprite* load = Sprites::Get(SpriteName(data["load"]));
+    swing.m_Prefab =
+        Template("Load", [load, layer = sortingLayer, order = order](GameObject& made) {
+          made.AddComponent<SpriteRenderer>(load).SortAt(layer, order);
+        });
+  }
+
+  std::string art;
+  SortingLayer sortingLayer = SortingLayer::Background;
+  int order = 0;
+};
+
+}  // namespace
+
+GameObject& AddEnvironment(GameObject& parent, std::string_view name, Ground ground) {
+  GameObject& environment = parent.AddChild(std::string(name));
+  const DataNode record = Record(name);
+  SceneryBuilder builder(record);
+  for (const DataNode& layer : record["layers"].Items()) builder.AddLayer(environment, layer);
+  if (ground == Ground::Flat) {
+    AddGroundBlock(environment, name, {{-kEndlessGround, -kGroundDepth}, {kEndlessGround, 0}});
+  } else {
+    builder.AddLayer(environment, record["depths"]);
+  }
+  return environment;
+}
+
+GameObject& AddGroundBlock(GameObject& parent, std::string_view environment, const Rect& block) {
+  const bool thin = block.Size().y <= kThickestPlatform;
+  const auto name = Record(environment).Get<std::string>("art") + (thin ? "#platform" : "#ground");
+  SpriteRenderer& picture = AddSprite(parent, name, SortingLayer::Ground);
+  // The drawing shows a little of the surface behind the feet, and a platform's ragged underside.
+  const Rect natural = picture.sprite->Bounds();
+  constexpr float kOverhang = 0.08f;
+  const float bottom = thin ? std::min(block.min.y, block.max.y + natural.min.y) : block.min.y;
+  picture.area = Rect{{block.min.x - kOverhang, bottom},
+                      {block.max.x + kOverhang, block.max.y + natural.max.y}};
+  picture.tileX = true;
+  picture.tileY = !thin;
+  return picture.gameObject;
+}
+
+}  // namespace brumax
