@@ -59,7 +59,7 @@ TEST_F(Scenery, EveryEnvironmentFillsAWideViewWhereverItIsSwitchedOn) {
       AddGroundBlock(stage, name, {{0, 0}, {3, 1}});
       AddGroundBlock(stage, name, {{0, -9}, {3, 0}});
     });
-    for (const Vec2 place : {Vec2(0, kCameraRestHeight), Vec2(9000, 20), Vec2(-333, 1)}) {
+    for (const Vec2& place : {Vec2(0, kCameraRestHeight), Vec2(9000, 20), Vec2(-333, 1)}) {
       Step(2);
       camera.transform.SetPosition(place);
       Step();

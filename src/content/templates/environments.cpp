@@ -25,14 +25,14 @@ class SceneryBuilder {
  public:
   explicit SceneryBuilder(const DataNode& record) : art(record.Get<std::string>("art")) {}
 
-  void AddLayer(GameObject& environment, const DataNode& data) {
+  void AddLayer(GameObject& environment, const DataNode& data,
+                SortingLayer sortAt = SortingLayer::Background) {
     GameObject& layer = environment.AddChild("Layer");
     auto& parallax = layer.AddComponent<ParallaxLayer>();
     parallax.multiplier = data.Get<float>("parallax");
     parallax.horizontalOnly = false;
     parallax.restCameraPos = Vec3(0, kCameraRestHeight, 0);
-    sortingLayer =
-        data.Get("foreground", false) ? SortingLayer::Foreground : SortingLayer::Background;
+    sortingLayer = sortAt;
     for (const DataNode& piece : data["pieces"].Items()) AddPiece(layer, piece);
   }
 
@@ -100,11 +100,17 @@ GameObject& AddEnvironment(GameObject& parent, std::string_view name, Ground gro
   GameObject& environment = parent.AddChild(std::string(name));
   const DataNode record = Record(name);
   SceneryBuilder builder(record);
-  for (const DataNode& layer : record["layers"].Items()) builder.AddLayer(environment, layer);
+  GameObject& backdrop = environment.AddChild("Backdrop");
+  auto& group = backdrop.AddComponent<SortingGroup>();
+  group.SortAt(SortingLayer::Background);
+  for (const DataNode& layer : record["layers"].Items()) builder.AddLayer(backdrop, layer);
+  builder.AddLayer(environment, record["weather"], SortingLayer::Foreground);
   if (ground == Ground::Flat) {
+    // What the ground hides is not worth filling in.
+    group.mask = Rect{{-kEndlessGround, 0}, Vec2(kEndlessGround)};
     AddGroundBlock(environment, name, {{-kEndlessGround, -kGroundDepth}, {kEndlessGround, 0}});
   } else {
-    builder.AddLayer(environment, record["depths"]);
+    builder.AddLayer(backdrop, record["depths"]);
   }
   return environment;
 }

@@ -57,6 +57,26 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Paint pa
 
 void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
                        const Rect& part) {
+  // Turned strips could show cracks between them.
+  const bool inStrips = sprite && !sprite->strips.empty() && placement.x.y == 0 &&
+                        placement.y.x == 0 && part.Size().x > 0 && part.Size().y > 0;
+  if (!inStrips) return DrawQuad(sprite, area, placement, paint, part);
+  const auto count = float(sprite->strips.size());
+  const auto toArea = [&](Vec2 uv) {
+    return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
+  };
+  float index = 0;
+  for (const Vec2& ink : sprite->strips) {
+    const Rect piece{glm::max(part.min, {index / count, ink[0]}),
+                     glm::min(part.max, {(index + 1) / count, ink[1]})};
+    ++index;
+    if (piece.max.x <= piece.min.x || piece.max.y <= piece.min.y) continue;
+    DrawQuad(sprite, {toArea(piece.min), toArea(piece.max)}, placement, paint, piece);
+  }
+}
+
+void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
+                       const Rect& part) {
   const Vertex corners[] = {{area.min, part.min},
                             {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
                             {area.max, part.max},

@@ -81,6 +81,8 @@ class Painter {
     std::vector<int> indices;
   };
 
+  void DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
+                const Rect& part);
   Batch& BatchFor(const Texture* texture, const Rect& covered, int firstVertex);
 
   Device& device;

@@ -33,18 +33,23 @@ void Renderer::DrawWorld(Painter& painter) {
     return Place(s.sortingLayer, s.sortingOrder, s.serial);
   };
   // Sorted by the group's place, then by the renderer's own.
-  static std::vector<std::tuple<Place, Place, Renderer*>> queue;
+  static std::vector<std::tuple<Place, Place, Renderer*, const SortingGroup*>> queue;
   queue.clear();
   renderers.ForEach([&](Renderer& renderer) {
     if (!renderer.IsActiveAndEnabled() || !painter.CanSee(renderer.Bounds())) return;
     if (renderer.gameObject.GetComponentInParent<RendererHost>()) return;
-    const Sorted* group = OutermostGroup(renderer.transform);
-    queue.emplace_back(placeOf(group ? *group : renderer), placeOf(renderer), &renderer);
+    const SortingGroup* group = OutermostGroup(renderer.transform);
+    queue.emplace_back(group ? placeOf(*group) : placeOf(renderer), placeOf(renderer), &renderer,
+                       group);
   });
   std::sort(queue.begin(), queue.end());
   for (const auto& entry : queue) {
     Renderer& renderer = *std::get<Renderer*>(entry);
+    const auto* group = std::get<const SortingGroup*>(entry);
+    const bool masked = group && group->mask;
+    if (masked) painter.PushClip(painter.view.Bounds(*group->mask));
     Guarded(renderer.gameObject.name, [&] { renderer.Draw(painter); });
+    if (masked) painter.PopClip();
   }
 }
 

@@ -2,6 +2,8 @@
 // order, then as they were created; z plays no part.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 
@@ -29,7 +31,11 @@ class Sorted : public Component {
 
 // The renderers on and beneath its object are drawn together, at the group's place in the order.
 // Of groups inside each other the outermost counts.
-class SortingGroup : public Sorted {};
+class SortingGroup : public Sorted {
+ public:
+  // They show only within this rectangle of the world.
+  std::optional<Rect> mask;
+};
 
 // A component that is one of these takes the renderers on and beneath its object out of the world,
 // and draws them itself with `Renderer::DrawNow`.

@@ -40,7 +40,8 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .uv = {pixels.min / size, pixels.max / size},
                        .box = ReadRect(item["box"]),
                        .pivot = item.Get<Vec2>("pivot"),
-                       .border = {border.x, border.y, border.z, border.w}});
+                       .border = {border.x, border.y, border.z, border.w},
+                       .strips = item["strips"].AsList<Vec2>()});
   }
   return sprites;
 }

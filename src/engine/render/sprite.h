@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -31,6 +32,8 @@ struct Sprite {
   Rect box;
   Vec2 pivot;
   Border border;
+  // For a wide sprite, cut into equal upright strips: between which heights (0..1) each has ink.
+  std::vector<Vec2> strips;
 
   Vec2 PixelSize() const { return box.Size(); }
   // In units about the pivot, y up.

@@ -19,6 +19,8 @@ namespace {
 constexpr double kDefaultScale = 1.5;
 constexpr int kBleed = 1;
 constexpr int kLargestTexture = 4096;
+// Sprites this wide are cut into strips of about this width, both in drawing pixels.
+constexpr double kWideSprite = 500, kStripWidth = 64;
 
 struct BakedSprite {
   const SvgElement* element;
@@ -62,6 +64,22 @@ BakedSprite Draw(const SvgDocument& document, const SvgElement* part, const std:
       {view.x + kept.x * across, view.y + kept.y * down, kept.width * across, kept.height * down}};
 }
 
+// For each strip, the lowest and highest ink as shares of the height, from the bottom. Clear pixels
+// cost as much to draw as any other, and a backdrop is mostly clear.
+nlohmann::json InkStrips(const BakedSprite& sprite) {
+  auto strips = nlohmann::json::array();
+  const Bitmap& bitmap = sprite.bitmap;
+  const int count = sprite.box.width < kWideSprite ? 0 : int(sprite.box.width / kStripWidth);
+  for (int i = 0; i < count; ++i) {
+    // Filtering reaches a pixel further each way.
+    const int left = bitmap.width * i / count - 1, right = bitmap.width * (i + 1) / count + 2;
+    const PixelRect ink = bitmap.Cropped({left, 0, right - left, bitmap.height}).InkBounds();
+    const double height = bitmap.height;
+    strips.push_back({1 - (ink.y + ink.height + 1) / height, 1 - (ink.y - 1) / height});
+  }
+  return strips;
+}
+
 nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool isPart) {
   const Box& box = sprite.box;
   auto pivot = sprite.element->Numbers("data-pivot", 2);
@@ -72,7 +90,8 @@ nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool i
           {"rect", {rect.x, rect.y, rect.width, rect.height}},
           {"box", {box.x, box.y, box.width, box.height}},
           {"pivot", pivot},
-          {"border", border}};
+          {"border", border},
+          {"strips", InkStrips(sprite)}};
 }
 
 std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::string& scratch) {
