@@ -41,6 +41,7 @@ class ClipPlayer : public Component, public Animated {
   void OnBuilt() override;
   void OnEnable() override;
   void OnAnimate() override;
+  void OnLateFrame() override;
   void OnDisable() override { Stop(); }
 
  private:
