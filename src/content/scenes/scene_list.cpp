@@ -1,5 +1,7 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/tween_samples.h"
+
 namespace brumax {
 namespace {
 
@@ -26,6 +28,13 @@ std::vector<SceneEntry> SceneList() {
       {"CO-OP", BuildEmpty},
 
       {"1V1", BuildEmpty},
+
+      {"SampleBook", BuildBookSample},
+      {"SampleCard", BuildCardSample},
+      {"SampleSequencer", BuildSequencerSample},
+      {"SampleBench", BuildBenchSample},
+      {"SampleShake", BuildShakeSample},
+      {"SamplePanels", BuildPanelsSample},
   };
 }
 

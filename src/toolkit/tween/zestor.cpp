@@ -7,6 +7,13 @@ std::list<std::shared_ptr<ZestorSequencer>> zestorSequencers;
 
 }  // namespace
 
+ZestorHost& Zestor::Init() {
+  if (!ZestorController) {
+    ZestorController = GameObject::Create("ZestorController").AddComponent<ZestorHost>();
+  }
+  return *ZestorController;
+}
+
 std::shared_ptr<ZestorSequencer> Zestor::GetZestorSequencer() {
   if (zestorSequencers.empty()) return std::make_shared<ZestorSequencer>();
   auto sequencer = std::move(zestorSequencers.front());
@@ -20,7 +27,7 @@ void Zestor::ReleaseZestorSequencer(std::shared_ptr<ZestorSequencer> zestorSeque
 }
 
 CoroutineHandle Zestor::StartCoroutine(Routine enumerator) {
-  return RunCoroutine(ZestorHost::Get(), std::move(enumerator));
+  return RunCoroutine(Init(), std::move(enumerator));
 }
 
 CoroutineHandle Zestor::RunCoroutine(Component& owner, Routine coroutine) {
@@ -28,7 +35,7 @@ CoroutineHandle Zestor::RunCoroutine(Component& owner, Routine coroutine) {
 }
 
 void Zestor::StopCoroutine(const CoroutineHandle& coroutineHandle) {
-  ZestorHost::Get();
+  Init();
   coroutineHandle.Stop();
 }
 
@@ -45,7 +52,7 @@ RoutineRef Zestor::WaitForFixedUpdate(ZestorCallBack OnComplete) {
 }
 
 RoutineRef Zestor::WaitForCustomYieldInstruction(Wait instruction, ZestorCallBack OnComplete) {
-  return ZestorHost::Get().StartRoutine(
+  return Init().StartRoutine(
       RunActionAfterInstruction(std::move(instruction), std::move(OnComplete)));
 }
 

@@ -6,7 +6,7 @@
 // leaves the other parts to whoever else writes them.
 #pragma once
 
-#include "toolkit/tween/zestor_host.h"
+#include "engine/core/game_object.h"
 #include "toolkit/tween/zestor_runtime_core.h"
 #include "toolkit/tween/zestor_sequencer.h"
 
@@ -26,16 +26,22 @@ namespace brumax::Tamsel::Zestor {
 template <typename T>
 concept TextLabel = std::same_as<T, UiText> || std::same_as<T, WorldText>;
 
+// What every tween, shake and sequence runs on. It dies with its scene, and they all end with it.
+class ZestorHost : public Component {};
+
 class Zestor {
  public:
   Zestor() = delete;
+
+  // The host, made if this scene has none yet. Everything else here calls this by itself.
+  static ZestorHost& Init();
 
   // A tween of anything. Its target is the host, so the getter and setter have to outlast the run.
   template <typename T>
   static TweenOf<T> To(std::type_identity_t<ZestorGetter<T>> getter,
                        std::type_identity_t<ZestorSetter<T>> setter, T end, float duration) {
-    return std::make_shared<ZestorRuntimeCore<T>>(&ZestorHost::Get(), std::move(getter),
-                                                  std::move(setter), std::move(end), duration);
+    return std::make_shared<ZestorRuntimeCore<T>>(&Init(), std::move(getter), std::move(setter),
+                                                  std::move(end), duration);
   }
 
   // Transforms. Angles are Euler degrees.
@@ -129,6 +135,8 @@ class Zestor {
 
  private:
   static Routine RunActionAfterInstruction(Wait instruction, ZestorCallBack action);
+
+  static inline Ref<ZestorHost> ZestorController;
 };
 
 }  // namespace brumax::Tamsel::Zestor

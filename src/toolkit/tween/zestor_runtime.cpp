@@ -1,6 +1,6 @@
 #include "toolkit/tween/zestor_runtime.h"
 
-#include "toolkit/tween/zestor_host.h"
+#include "toolkit/tween/zestor.h"
 
 namespace brumax::Tamsel::Zestor {
 
@@ -71,7 +71,7 @@ Tween ZestorRuntime::AddTimeEvent(float time, ZestorEventHandler action) {
 
 void ZestorRuntime::BeginRun(Routine run) {
   Stop();
-  _coroutine.Begin(ZestorHost::Get(), std::move(run));
+  _coroutine.Begin(Zestor::Init(), std::move(run));
 }
 
 WaitUntilZestorComplected::WaitUntilZestorComplected(Tween zestorRuntime)

@@ -1,7 +1,6 @@
 #include "toolkit/tween/zestor_sequencer.h"
 
 #include "toolkit/tween/zestor.h"
-#include "toolkit/tween/zestor_host.h"
 
 namespace brumax::Tamsel::Zestor {
 
@@ -21,7 +20,7 @@ void ZestorSequencer::Run() {
   for (const auto& step : zestorRuntimeBases) {
     if (auto* tween = dynamic_cast<ZestorRuntime*>(step.get())) tween->SetLoop(1, LoopType::Yoyo);
   }
-  _coroutine.Begin(ZestorHost::Get(), Play(shared_from_this()));
+  _coroutine.Begin(Zestor::Init(), Play(shared_from_this()));
 }
 
 void ZestorSequencer::Pause() {

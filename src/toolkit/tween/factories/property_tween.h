@@ -8,7 +8,7 @@ namespace brumax::Tamsel::Zestor {
 
 template <typename Owner, typename Get, typename Set, typename T>
 TweenOf<T> TweenProperty(Owner& target, Get get, Set set, T to, float duration) {
-  ZestorHost::Get();
+  Zestor::Init();
   const Ref<Owner> owner = target;
   return std::make_shared<ZestorRuntimeCore<T>>(
       &target, [owner, get]() -> T { return std::invoke(get, *owner); },

@@ -70,7 +70,7 @@ template TweenOf<float> Zestor::ZestyTextNumber(UiText&, float, float);
 template TweenOf<float> Zestor::ZestyTextNumber(WorldText&, float, float);
 
 void Zestor::ChangeCharacterColor(UiText& label, int characterIndex, Color color) {
-  ZestorHost::Get();
+  Init();
   label.SetCharacterColor(characterIndex, color);
 }
 
