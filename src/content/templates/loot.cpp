@@ -1,0 +1,62 @@
+#include "content/templates/loot.h"
+
+#include "content/templates/effects.h"
+#include "content/templates/props.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/data_node.h"
+
+namespace brumax {
+namespace {
+
+constexpr float kHoverHeight = 0.8f;
+// Taller than it is drawn, so that a blow aimed at a grunt finds it too.
+constexpr Rect kBreakableBox{{-0.9f, 0}, {0.9f, 2.2f}};
+
+DataNode Record(std::string_view kind, std::string_view name) {
+  return DataNode::Load("data/loot.json")[kind][name];
+}
+
+// The first props, by the names that the records use.
+Prop PropOf(const DataNode& record) {
+  return record["look"].AsEnum<Prop>(
+      {"coin", "boss_loot", "health_orb", "grenade", "health_kit", "crate", "barrel"});
+}
+
+TemplateOf<Particle> Splinters() {
+  return {"Splinters", [](GameObject& effect) {
+            BuildEffect(effect, "splinters").playOnEnable = true;
+            effect.AddComponent<Particle>();
+            auto& sound = effect.AddComponent<AudioSource>();
+            sound.clip = AudioClip("sound/break_1");
+            sound.playOnEnable = true;
+          }};
+}
+
+}  // namespace
+
+TemplateOf<Loot> LootTemplate(std::string_view name) {
+  return {std::string(name), [record = Record("loot", name)](GameObject& object) {
+            object.tag = tags::kLoot;
+            object.layer = layers::kCollectables;
+            AddProp(object, PropOf(record), {0, kHoverHeight}).SortAt(SortingLayer::Effects, -1);
+            auto& loot = object.AddComponent<Loot>();
+            loot.loot = record["type"].AsEnum<Loot::LootType>({"gold", "health", "boss"});
+            loot.goldGiven = record.Get("gold", 0.f);
+            loot.healthGiven = record.Get("health", 0);
+            loot.xPGiven = record.Get<float>("xp");
+            loot.Speed = record.Get<float>("flightSeconds");
+          }};
+}
+
+TemplateOf<BreakableObject> BreakableTemplate(std::string_view name) {
+  return {std::string(name), [record = Record("breakables", name)](GameObject& object) {
+            object.layer = layers::kBrokenObjects;
+            object.AddComponent<BoxCollider>().SetBox(kBreakableBox);
+            auto& prop = object.AddComponent<BreakableObject>();
+            prop.objectSprite = AddProp(object, PropOf(record)).gameObject;
+            prop.lootPrefab = LootTemplate(record.Get<std::string>("loot"));
+            prop.breakParticle = Splinters();
+          }};
+}
+
+}  // namespace brumax
