@@ -6,7 +6,7 @@
 
 namespace brumax {
 
-enum class InputDevice { Keyboard, Gamepad, Pointer };
+enum class InputDevice { Keyboard, Gamepad, Mouse, Touch };
 
 class Control {
  public:

@@ -33,7 +33,8 @@ void Input::Release(Source source) {
 
 void Input::Report(Pointer pointer) {
   current->pointers.push_back(pointer);
-  if (pointer.phase == Pointer::Phase::Down) current->lastDevice = InputDevice::Pointer;
+  if (pointer.phase != Pointer::Phase::Down) return;
+  current->lastDevice = pointer.id == Pointer::kMouse ? InputDevice::Mouse : InputDevice::Touch;
 }
 
 Vec2 Input::Value(Control control) {

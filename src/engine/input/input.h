@@ -83,7 +83,7 @@ class Input {
   std::optional<Vec2> hover;
   std::string typed;
   float scrolled = 0;
-  InputDevice lastDevice = InputDevice::Pointer;
+  InputDevice lastDevice = InputDevice::Mouse;
   bool muted = false;
   LiveList<InputAction> enabledActions;
 };

@@ -83,7 +83,9 @@ UiControl* Neighbour(const UiControl& from, Vec2 direction, const std::vector<Ui
 
 void Navigator::Navigate() {
   const Vec2 step = ReadStep();
-  const bool wasShowing = std::exchange(showing, Input::LastDevice() != InputDevice::Pointer);
+  const InputDevice device = Input::LastDevice();
+  const bool wasShowing =
+      std::exchange(showing, device == InputDevice::Keyboard || device == InputDevice::Gamepad);
   if (!showing) return;
 
   const Survey survey = Ui::TakeSurvey();

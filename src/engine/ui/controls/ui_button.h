@@ -28,6 +28,8 @@ class UiToggle : public UiControl {
     if (std::exchange(on, value) != value) onValueChanged.Raise(value);
   }
 
+  void SetOnSilently(bool value) { on = value; }
+
   void OnSubmit() override {
     onSubmitted.Raise();
     SetOn(!on);

@@ -10,6 +10,8 @@ class UiImage;
 class UiSlider : public UiControl {
  public:
   float minValue = 0, maxValue = 1;
+  // Above 1, more of the track goes to the values near the maximum.
+  float taper = 1;
   // Both optional. The handle travels across its parent, which is then the track.
   Ref<UiImage> fill;
   Ref<UiRect> handle;
@@ -27,6 +29,10 @@ class UiSlider : public UiControl {
   void OnDrag(const Pointer& pointer) override;
 
  private:
+  // How far along the track the value lies.
+  float Share() const;
+  void SetShare(float share);
+
   float value = 0;
 };
 

@@ -1,0 +1,41 @@
+// The HUD that every single-player battle has: the player's bars, the enemy and boss bars, gold,
+// the on-screen controls, the pause menu and the pop-up texts. A scene adds what else it needs with
+// the other builders of this folder.
+#pragma once
+
+#include "content/widgets/widgets.h"
+
+namespace brumax {
+
+class CurrencyManager;
+class LevelUpManager;
+class SurvivalModeUI;
+class UiManager;
+
+struct BattleHud {
+  // The parent of further readouts, which lie under the controls...
+  Widget<> readouts;
+  // ...and of further windows, which lie over everything.
+  Widget<> windows;
+  UiManager& manager;
+  SurvivalModeUI& bars;
+  CurrencyManager& currency;
+  // The pause menu's ways out, for a scene that has something to store first.
+  Widget<UiButton> restart, quit;
+};
+
+// Also adds the scene's `CurrencyManager` and `PopUpTextManager`; the scene brings the pool.
+BattleHud AddBattleHud(GameObject& root);
+
+// For a mode that doesn't drive the bars itself: they then follow the monster in play, and
+// whichever boss is awake.
+void FollowFighters(const BattleHud& hud);
+// The large text at the top centre, also set as the bars' `waveDisplay`. It swells when it changes.
+Widget<UiText> AddWaveDisplay(const BattleHud& hud);
+// A survival run's level and experience bar, with the notice of a new level.
+LevelUpManager& AddLevelDisplay(const BattleHud& hud);
+// A counter beneath the gold: gems, or tickets with the notice of a gain.
+void AddGemDisplay(const BattleHud& hud);
+void AddTicketDisplay(const BattleHud& hud);
+
+}  // namespace brumax
