@@ -1,5 +1,6 @@
 #include "content/scenes/battle_base.h"
 
+#include "battle/modes/effects/camera_lead.h"
 #include "battle/modes/effects/game_effect_controller.h"
 #include "battle/modes/effects/music_manager.h"
 #include "battle/modes/effects/slow_mo.h"
@@ -58,6 +59,7 @@ CameraShake& AddBattleCamera(GameObject& scene, const Rect& bounds) {
   auto& rig = camera.AddComponent<CameraRig>();
   rig.offset = {0, 1.5f};
   rig.confiner = bounds;
+  camera.AddComponent<CameraLead>();
   return camera.AddComponent<CameraShake>();
 }
 
