@@ -146,9 +146,9 @@ GameObject& AddBeam(GameObject& parent, Vec2 from, float length, float width, Co
     picture.material.blend = strand.paint.blend;
     picture.gameObject.AddComponent<WaveScroll>().speed = strand.scroll;
   }
-  for (const float x : {0.f, -length}) {
-    Tint(AddEffect(shaft, "beam_flare", {x, 0}, width).gameObject, color);
-    AddEffect(shaft, "beam_core", {x, 0}, width);
+  for (const auto& [x, scale] : {std::pair(0.f, 0.8f), {-length, 1.15f}}) {
+    Tint(AddEffect(shaft, "beam_flare", {x, 0}, width * scale).gameObject, color);
+    AddEffect(shaft, "beam_core", {x, 0}, width * scale);
   }
   return beam;
 }
@@ -169,14 +169,12 @@ GameObject& AddKnockOutStars(GameObject& parent, Vec2 at, float radius) {
 }
 
 LineRenderer& AddTongueLine(GameObject& parent, Vec2 at) {
-  LineRenderer& line = AddLine(parent, "Tongue", at, EffectSprite("tongue"), 0.6f);
-  line.endWidth = 1.15f;
-  return line;
+  return AddLine(parent, "Tongue", at, EffectSprite("tongue"), 1);
 }
 
 LineRenderer& AddElectricLine(GameObject& parent, Color color, Vec2 at) {
   LineRenderer& line = AddLine(parent, "Electricity", at, EffectSprite("band"), 0.45f);
-  line.material.SetMainColor(Lerp(color, Color{}, 0.55f));
+  line.material.SetMainColor(Lerp(color, Color{}, 0.7f));
   return line;
 }
 

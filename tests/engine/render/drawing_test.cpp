@@ -93,7 +93,7 @@ TEST_F(Drawing, MirroringAndEndlessTiling) {
   camera.transform.SetPosition(Vec2(3000, 0));
   Display::Capture();
   EXPECT_EQ(Display::DrawCalls(), 0);
-  flag.sprite = Sprites::Get("effects/particles#tongue");
+  flag.sprite = Sprites::Get("effects/particles#beam");
   flag.area = Rect{{-1e5f, -1}, {1e5f, 1}};
   flag.tileX = true;
   const Picture picture = Display::Capture();
