@@ -34,8 +34,9 @@ void FollowFighters(const BattleHud& hud);
 Widget<UiText> AddWaveDisplay(const BattleHud& hud);
 // A survival run's level and experience bar, with the notice of a new level.
 LevelUpManager& AddLevelDisplay(const BattleHud& hud);
-// A counter beneath the gold: gems, or tickets with the notice of a gain.
+// A counter beside the gold.
 void AddGemDisplay(const BattleHud& hud);
+// The notice of tickets won.
 void AddTicketDisplay(const BattleHud& hud);
 
 }  // namespace brumax

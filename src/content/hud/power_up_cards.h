@@ -7,8 +7,8 @@ namespace brumax {
 
 class PowerUpManager;
 
-// On a hidden panel: activate its object to deal. The battle stands still until a card ("Card1"...,
-// from the left) is picked. The scene sets the amounts, caps and `displayedPowerUp`.
+// On a hidden panel: activate its object to deal. Picking a card ("Card1"..., from the left) hides
+// it again. The scene sets the amounts, caps and `displayedPowerUp`.
 PowerUpManager& AddPowerUpCards(const BattleHud& hud);
 
 }  // namespace brumax

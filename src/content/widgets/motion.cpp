@@ -1,6 +1,7 @@
 #include "content/widgets/motion.h"
 
 #include "engine/audio/audio.h"
+#include "engine/ui/ui_text.h"
 
 namespace brumax {
 
@@ -21,6 +22,24 @@ Routine Entrance::Play() {
 void Pulse::OnLateFrame() {
   const float scale = 1 + amount * float(std::sin(Time::UnscaledNow() * beatsPerSecond * 2 * kPi));
   transform.SetLocalScale({scale, scale, 1});
+}
+
+void Toast::Play() {
+  gameObject.SetActive(false);
+  gameObject.SetActive(true);
+}
+
+Routine Toast::HideLater() {
+  co_await RealSeconds(seconds);
+  gameObject.SetActive(false);
+}
+
+void SwellOnChange::OnLateFrame() {
+  constexpr float kSeconds = 0.5f, kAmount = 0.6f;
+  if (shown != label->text) swell = 1;
+  shown = label->text;
+  swell = MoveTowards(swell, 0, Time::UnscaledDelta() / kSeconds);
+  transform.SetLocalScale(Vec3(1 + kAmount * swell * swell));
 }
 
 }  // namespace brumax

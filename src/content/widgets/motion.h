@@ -5,6 +5,8 @@
 
 namespace brumax {
 
+class UiText;
+
 // Fades and pops the widget in each time it is shown.
 class Entrance : public Component {
  public:
@@ -29,6 +31,32 @@ class Pulse : public Component {
   float amount = 0.08f, beatsPerSecond = 1.2f;
 
   void OnLateFrame() override;
+};
+
+// A notice that hides again by itself. A call of "Play" shows it too.
+class Toast : public Component {
+ public:
+  Toast() { Expose("Play", &Toast::Play); }
+
+  float seconds = 2.5f;
+
+  void OnEnable() override { StartRoutine(HideLater()); }
+
+ private:
+  void Play();
+  Routine HideLater();
+};
+
+// Swells for a moment whenever the label's text changes.
+class SwellOnChange : public Component {
+ public:
+  Ref<UiText> label;
+
+  void OnLateFrame() override;
+
+ private:
+  std::string shown;
+  float swell = 0;
 };
 
 }  // namespace brumax

@@ -1,0 +1,67 @@
+#include "content/hud/game_over_panel.h"
+
+#include "battle/hud/ui_manager.h"
+#include "content/hud/pause_menu.h"
+#include "profile/economy/currency_manager.h"
+#include "profile/services/ads.h"
+
+namespace brumax {
+namespace {
+
+Widget<UiText> Result(GameObject& row, std::string_view icon, std::string caption, Color color) {
+  const auto column = Column(Well(row), 0);
+  Icon(column, icon, 56);
+  const auto value = Label(column, "", kTitleText.In(color)).FillWidth(10);
+  Label(column, std::move(caption), kCaptionText);
+  return value;
+}
+
+void AddResults(GameObject& column, GameOver& panel, const BattleHud& hud) {
+  const bool arcade = panel.gameMode == GameOver::GameMode::Arcade;
+  const auto row = Row(column, 12).FillWidth().Height(180);
+  UiManager& manager = hud.manager;
+  manager.gameoverCurrentWaveDisplay = panel.gameoverCurrentWaveDisplay =
+      Result(row, "swords", arcade ? "Stage" : "Wave", Theme::kText);
+  manager.gameoverBestWaveDisplay = panel.gameoverBestWaveDisplay =
+      Result(row, "trophy", arcade ? "Cleared" : "Best", Theme::kText);
+  hud.currency.gameoverGoldDisplay = manager.gameoverGoldDisplay = panel.gameoverGoldDisplay =
+      Result(row, "gold", "Gold", Theme::kGold);
+  if (arcade) {
+    manager.gameoverSpinTicketDisplay = panel.gameoverSpinTicketDisplay =
+        Result(row, "gem", "Gems", Theme::kGem);
+  }
+}
+
+void AddOffer(GameObject& row, std::string name, std::string caption, Tone tone,
+              void (Ads::*watch)()) {
+  const auto offer = Button(row, std::move(name), std::move(caption), tone, "video").Fill();
+  offer.OnClick(Hiding(offer)).OnClick([&row, watch] {
+    row.SetActive(row.GetComponentInChildren<UiButton>() != nullptr);
+    (*Ads::Instance().*watch)();
+  });
+}
+
+}  // namespace
+
+GameOverPanel AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
+  const bool story = mode == GameOver::GameMode::Story;
+  const ModalWindow window = Modal(hud.windows, "GameOver", "Game Over", {720, story ? 370 : 470});
+  window.close.Hidden();
+  const auto panel = window.root.With<GameOver>();
+  panel->gameMode = mode;
+
+  const auto column = Column(window.body);
+  if (story) {
+    Icon(column, "skull", 110);
+    Label(column, "Your monster has fallen.", kBodyText).Height(50);
+  } else {
+    AddResults(column, *panel, hud);
+    const auto offers = Row(column).FillWidth().Height(88);
+    AddOffer(offers, "Respawn", "Respawn", Tone::Confirm, &Ads::RewarededAdRespawn);
+    AddOffer(offers, "DoubleGold", "Double Gold", Tone::Primary, &Ads::RewardedAdDoubleGold);
+  }
+  const WaysOut waysOut = AddWaysOut(column, hud.manager, "Menu");
+  return {window.root, waysOut.restart, waysOut.quit};
+}
+
+}  // namespace brumax
