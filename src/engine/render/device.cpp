@@ -202,3 +202,9 @@ size_t Device::TextureBytes() const {
 }
 
 }  // namespace brumax
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the graphics driver when video stops, and the leak checker would then report all that
+// the driver's globals pointed to. So in this build libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
