@@ -1,5 +1,6 @@
 #include "content/scenes/persistent_objects.h"
 
+#include "content/templates/cast/monsters.h"
 #include "profile/rewards/clock/internet_manager.h"
 #include "profile/roster/character_manager.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 void BuildCharacterManager(GameObject& object) {
   Roster roster = ReadRoster();
+  for (const auto& monster : roster) monster->playerController = MonsterTemplate(*monster);
   object.AddComponent<CharacterManager>().monsterSOList = std::move(roster);
 }
 

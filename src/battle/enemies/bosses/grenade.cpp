@@ -19,6 +19,7 @@ constexpr float kSecondsToTick = 1, kLingerSeconds = 0.3f;
 void Grenade::SetUp(Vec2 force, float blastDamage) {
   _detonated = false;
   damage = blastDamage;
+  sprite->SetActive(true);
   Ref(gameObject.GetComponent<RigidBody>())->AddForce(force);
 }
 
@@ -39,7 +40,9 @@ Routine Grenade::BurnFuse() {
   const Collider* victim = Physics::OverlapCircle(transform.Position(), explosionRange, attackMask);
   if (victim) Strike(*victim, {int(damage)});
   audioSource->PlayOneShot(explodeSound);
+  sprite->SetActive(false);
   explosion->Play();
+  OnExploded.Raise();
   co_await Seconds(kLingerSeconds);
   Return();
 }

@@ -18,7 +18,11 @@ class Grenade : public Component {
   LayerMask triggerMask, attackMask;
   // Seconds from the tick to the blast.
   float timer = 1;
+  // Hidden by the blast.
+  Ref<GameObject> sprite;
+  // Cut short by the return to the pool; smoke that lingers belongs with `OnExploded`.
   Ref<ParticleSystem> explosion;
+  Event<> OnExploded;
   AudioClip landSound, TickSound, explodeSound;
 
   void SetUp(Vec2 force, float blastDamage);

@@ -5,11 +5,11 @@
 
 namespace brumax {
 
-// `isFlipped` is true while it faces right.
-inline void TurnTowards(Transform& self, const Transform& target, bool& isFlipped) {
+inline void TurnTowards(Transform& self, const Transform& target) {
   const float ahead = target.Position().x - self.Position().x;
+  // Read from the rotation, not remembered, because the pool straightens what it hands out.
+  const bool isFlipped = self.Right().x < 0;
   if (ahead == 0 || (ahead > 0) == isFlipped) return;
-  isFlipped = !isFlipped;
   self.SetLocalScale(self.LocalScale() * Vec3(1, 1, -1));
   self.Rotate({0, 180, 0});
 }

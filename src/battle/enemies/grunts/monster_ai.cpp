@@ -94,7 +94,7 @@ void MonsterAI::ResumePatrol() {
 }
 
 void MonsterAI::Approach(const Transform& place) {
-  TurnTowards(transform, place, isFlipped);
+  TurnTowards(transform, place);
   AIUtility::MoveToPosition(*rb, place.Position2D(), moveSpeed, false);
 }
 

@@ -33,7 +33,7 @@ class MonsterAI : public Component {
   void Approach(const Transform& place);
   float DistanceTo(const Transform& place) const;
 
-  bool reachedDestination1 = false, reachedDestination2 = false, isFlipped = false;
+  bool reachedDestination1 = false, reachedDestination2 = false;
   float lastAttack = 0, moveSpeed = 0;
   Ref<Animator> animator;
   Ref<Transform> player, destination;

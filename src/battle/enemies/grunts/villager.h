@@ -21,7 +21,7 @@ class Villager : public Component {
   Ref<Transform> target;
   Ref<RigidBody> rb;
 
-  void LookAtTarget() { TurnTowards(transform, *target, isFlipped); }
+  void LookAtTarget() { TurnTowards(transform, *target); }
   // One fixed step's worth.
   void GoToTarget() { AIUtility::MoveToPosition(*rb, target->Position2D(), currentSpeed, false); }
 
@@ -29,7 +29,6 @@ class Villager : public Component {
 
  private:
   float currentSpeed = 0;
-  bool isFlipped = false;
 };
 
 }  // namespace brumax

@@ -27,8 +27,8 @@ struct PlacedBoss {
   Timeline& cutscene;
 };
 
-// It faces left. Call its `OnGet` before each activation but the first. The dragon can only be
-// approached, whatever `entrance` says, and from the left: it bars the way until it is dead.
+// It faces left. Call its `OnGet` before each activation but the first. The dragon's cutscene always waits
+// for an approach, which must be from the left: it bars the way until it is dead.
 PlacedBoss AddBoss(GameObject& parent, BossType type, Vec2 at, BossEntrance entrance,
                    std::optional<Strength> strength = {});
 

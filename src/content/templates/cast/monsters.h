@@ -1,4 +1,4 @@
-// The playable monsters as they fight: the "battle" records of assets/data/monsters.json.
+// The playable monsters as they fight: from their records in assets/data/monsters.json.
 #pragma once
 
 #include "profile/roster/character_so.h"
