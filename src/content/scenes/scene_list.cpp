@@ -1,5 +1,6 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/sparring.h"
 #include "content/scenes/tween_samples.h"
 
 namespace brumax {
@@ -10,7 +11,7 @@ void BuildEmpty(GameObject&) {}
 }  // namespace
 
 std::vector<SceneEntry> SceneList() {
-  return {
+  std::vector<SceneEntry> scenes = {
       {"Intro", BuildEmpty},
 
       {"MainMenu", BuildEmpty},
@@ -36,6 +37,8 @@ std::vector<SceneEntry> SceneList() {
       {"SampleShake", BuildShakeSample},
       {"SamplePanels", BuildPanelsSample},
   };
+  for (SceneEntry& fight : SparringScenes()) scenes.push_back(std::move(fight));
+  return scenes;
 }
 
 }  // namespace brumax

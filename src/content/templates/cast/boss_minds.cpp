@@ -133,7 +133,7 @@ BaseBossAI& AddSpecialAI(Boss& boss, const Figure& figure, const DataNode& recor
 GameObject& AddMechLightning(GameObject& root, const Figure& figure, const Rect& area) {
   GameObject& coil = figure.Follow(root, "coil").AddChild("Lightning");
   coil.AddComponent<KeepUnmirrored>();
-  for (const Vec2 share : {Vec2(1, 0.1f), Vec2(0.95f, 0.5f), Vec2(0.8f, 0.9f), Vec2(0.6f, 0)}) {
+  for (const Vec2& share : {Vec2(1, 0.1f), Vec2(0.95f, 0.5f), Vec2(0.8f, 0.9f), Vec2(0.6f, 0)}) {
     auto& bolt = AddElectricLine(coil).gameObject.AddComponent<GunnerLightning>();
     bolt.end = root.AddChild("Bolt end", Vec2(area.min.x, area.max.y) * share).transform;
     bolt.updateInterval = 0.05f;

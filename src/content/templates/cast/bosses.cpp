@@ -10,10 +10,6 @@
 namespace brumax {
 namespace {
 
-// In the order of `BossType`.
-const std::initializer_list<std::string_view> kBossNames = {
-    "HollowMech", "Marrowmaw", "MechaZorvath", "Zorvath", "Bramok", "VoidHydra", "Dragon"};
-
 constexpr float kDespawnSeconds = 4;
 // The camera's time to travel to the boss, and back before the fight begins.
 constexpr float kPanSeconds = 0.45f;
@@ -22,7 +18,7 @@ constexpr float kWakeEarly = 0.2f;
 constexpr float kApproachHeight = 40;
 
 DataNode RecordOf(BossType type) {
-  return DataNode::Load("data/bosses.json")[kBossNames.begin()[int(type)]];
+  return DataNode::Load("data/bosses.json")[kBossNames.at(size_t(type))];
 }
 
 Timeline& AddCutscene(Boss& boss, const Figure& figure) {
@@ -35,7 +31,9 @@ Timeline& AddCutscene(Boss& boss, const Figure& figure) {
   auto& cutscene = root.AddChild("Cutscene").AddComponent<Timeline>();
   cutscene.AddActivationTrack(spotlight, 0, wakes - kPanSeconds);
   cutscene.AddAnimationTrack("Boss", root.GetComponent<Animator>()).Add("intro", kPanSeconds);
-  cutscene.AddSignalTrack("Wake", &root).Add("DisableInVulnerable", wakes).Add("ActivateBoss", wakes);
+  cutscene.AddSignalTrack("Wake", &root)
+      .Add("DisableInVulnerable", wakes)
+      .Add("ActivateBoss", wakes);
   return cutscene;
 }
 
@@ -103,7 +101,11 @@ PlacedBoss AddBoss(GameObject& parent, BossType type, Vec2 at, BossEntrance entr
   return {*root.GetComponent<Boss>(), *root.GetComponentInChildren<Timeline>()};
 }
 
-BossType ReadBossType(const DataNode& name) { return name.AsEnum<BossType>(kBossNames); }
+BossType ReadBossType(const DataNode& name) {
+  const auto found = std::ranges::find(kBossNames, name.As<std::string>());
+  if (found == kBossNames.end()) name.Fail("is not the name of a boss");
+  return BossType(found - kBossNames.begin());
+}
 
 std::shared_ptr<const BossData> ReadBossData(BossType type) {
   const DataNode record = RecordOf(type);

@@ -9,6 +9,10 @@
 
 namespace brumax {
 
+// The keys of the records, in the order of `BossType`.
+inline constexpr std::array<std::string_view, 7> kBossNames = {
+    "HollowMech", "Marrowmaw", "MechaZorvath", "Zorvath", "Bramok", "VoidHydra", "Dragon"};
+
 // What starts a boss's cutscene.
 enum class BossEntrance {
   // It is built inactive. The mode activates it, and later plays the cutscene.
@@ -27,8 +31,8 @@ struct PlacedBoss {
   Timeline& cutscene;
 };
 
-// It faces left. Call its `OnGet` before each activation but the first. The dragon's cutscene always waits
-// for an approach, which must be from the left: it bars the way until it is dead.
+// It faces left. Call its `OnGet` before each activation but the first. The dragon's cutscene
+// always waits for an approach, which must be from the left: it bars the way until it is dead.
 PlacedBoss AddBoss(GameObject& parent, BossType type, Vec2 at, BossEntrance entrance,
                    std::optional<Strength> strength = {});
 
