@@ -1,6 +1,7 @@
 #include "content/scenes/scene_list.h"
 
 #include "content/scenes/sparring.h"
+#include "content/scenes/survival_scene.h"
 #include "content/scenes/tween_samples.h"
 
 namespace brumax {
@@ -16,7 +17,7 @@ std::vector<SceneEntry> SceneList() {
 
       {"MainMenu", BuildEmpty},
 
-      {"Survival", BuildEmpty},
+      {"Survival", BuildSurvival},
 
       {"Arcade", BuildEmpty},
 
