@@ -31,7 +31,8 @@ float AddAttack(Monster& grunt, const Figure& figure, const DataNode& record) {
         AddBlow(root, area, layers::kEnemyTargets, record.Get("damageMultiplier", 1.f))};
     return -area.min.x;
   }
-  auto& shot = root.AddChild("Mouth", figure.MuzzleAt("attack", "hit")).AddComponent<RangedAttack>();
+  auto& shot =
+      root.AddChild("Mouth", figure.MuzzleAt("attack", "hit")).AddComponent<RangedAttack>();
   shot.projectilePrefab = SpitTemplate();
   shot.launchForce = record["shot"].Get<float>("speed");
   grunt.attackHandlers = {shot};
@@ -133,9 +134,8 @@ TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> s
   // The pool tells templates apart by their names.
   std::string name = RecordOf(id).Get<std::string>("name");
   if (strength) name += fmt::format(" {}/{}", strength->health, strength->damage);
-  return {name, [id = std::string(id), strength](GameObject& root) {
-            BuildGrunt(root, id, strength);
-          }};
+  return {name,
+          [id = std::string(id), strength](GameObject& root) { BuildGrunt(root, id, strength); }};
 }
 
 Monster& AddGrunt(GameObject& parent, std::string_view id, Vec2 at,
@@ -144,7 +144,8 @@ Monster& AddGrunt(GameObject& parent, std::string_view id, Vec2 at,
   const auto build = [&](GameObject& root) {
     root.transform.SetLocalPosition(at);
     Monster& grunt = BuildGrunt(root, id, strength);
-    grunt.OnEnemyKilled.Add([](EnemyBase& dead, DamageInfo) { dead.StartRoutine(ClearAway(dead)); });
+    grunt.OnEnemyKilled.Add(
+        [](EnemyBase& dead, DamageInfo) { dead.StartRoutine(ClearAway(dead)); });
     if (auto* sentry = root.GetComponent<MonsterAI>()) {
       const auto beat = AddBeat(parent, at, kPatrolReach);
       sentry->startPos = parent.AddChild("Post", at).transform;

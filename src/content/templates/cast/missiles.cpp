@@ -83,7 +83,8 @@ TemplateOf<Grenade> GrenadeTemplate() {
             grenade.TickSound = AudioClip("sound/grenade_tick");
             grenade.explodeSound = AudioClip::Variants("sound/explosion").front();
             grenade.OnExploded.Add([&object, smoke = EffectTemplate("explosion")] {
-              ObjectPoolManager::SpawnObject(smoke, object.transform.Position(), PoolType::Particle);
+              ObjectPoolManager::SpawnObject(smoke, object.transform.Position(),
+                                             PoolType::Particle);
             });
           }};
 }

@@ -60,7 +60,8 @@ void BuildBeam(GameObject& zone, const Figure& figure, const DataNode& special) 
   auto& beam = zone.AddComponent<ZorvathBeam>();
   beam.attackMask = kEnemies;
   beam.maxHit = kMostTargets;
-  beam.beamCollider = AddQueryArea(zone, BeamArea(figure.MuzzleAt("special", "specialOn"), special));
+  beam.beamCollider =
+      AddQueryArea(zone, BeamArea(figure.MuzzleAt("special", "specialOn"), special));
   beam.continuousDamage = special.Has("interval");
   beam.updateInterval = special.Get("interval", 0.f);
 
