@@ -1,5 +1,7 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/intro_scene.h"
+#include "content/scenes/main_menu_scene.h"
 #include "content/scenes/sparring.h"
 #include "content/scenes/survival_scene.h"
 #include "content/scenes/tween_samples.h"
@@ -13,9 +15,9 @@ void BuildEmpty(GameObject&) {}
 
 std::vector<SceneEntry> SceneList() {
   std::vector<SceneEntry> scenes = {
-      {"Intro", BuildEmpty},
+      {"Intro", BuildIntroScene},
 
-      {"MainMenu", BuildEmpty},
+      {"MainMenu", BuildMainMenuScene},
 
       {"Survival", BuildSurvival},
 

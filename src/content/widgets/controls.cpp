@@ -56,7 +56,7 @@ UiRect& Knob(GameObject& parent) {
 Widget<UiButton> Pressable(GameObject& surface, std::string name) {
   auto& button = surface.AddComponent<UiButton>();
   Dress(button, 0.94f);
-  button.onClick.Add([&button] {
+  button.onSubmitted.Add([&button] {
     const bool leaves = button.shortcut == UiButton::Shortcut::Back;
     Audio::Play(AudioClip(leaves ? "sound/ui_back" : "sound/ui_click"));
   });

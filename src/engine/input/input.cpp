@@ -47,6 +47,8 @@ Vec2 Input::Value(Control control) {
   return strongest;
 }
 
+bool Input::AnyWentDown() { return std::ranges::any_of(current->states, &State::wentDown); }
+
 void Input::NotifyActions() {
   enabledActions.ForEach([](InputAction& action) { Guarded("Input", [&] { action.Notify(); }); });
 }

@@ -53,6 +53,8 @@ class Input {
   // Reading.
   static Vec2 Value(Control control);
   static bool WentDown(Control control) { return current->states[control.Index()].wentDown; }
+  // Any key or button.
+  static bool AnyWentDown();
   static const std::vector<Pointer>& PointerEvents() { return current->pointers; }
   static std::optional<Vec2> HoverPosition() { return current->hover; }
   static float Scrolled() { return current->scrolled; }

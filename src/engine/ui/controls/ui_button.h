@@ -13,8 +13,13 @@ class UiButton : public UiControl {
 
   Shortcut shortcut = Shortcut::None;
   Event<> onClick;
+  // Just before `onClick`. For the theme, whose sound must outlast a clearing of that.
+  Event<> onSubmitted;
 
-  void OnSubmit() override { onClick.Raise(); }
+  void OnSubmit() override {
+    onSubmitted.Raise();
+    onClick.Raise();
+  }
 };
 
 class UiToggle : public UiControl {
