@@ -2,8 +2,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/data_node.h"
-#include "engine/input/input.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 
 namespace brumax {
 namespace {
@@ -11,9 +11,6 @@ namespace {
 class InputActionsTest : public EngineTest {
  protected:
   InputActionsTest() { input.Enable(); }
-  static void Key(const std::string& name, bool down) {
-    Input::SetButton(Control("<Keyboard>/" + name), down, {});
-  }
   float Move() { return input.Gameplay().Movement().ReadVector().x; }
   bool Jumped() { return input.Gameplay().Jump().Triggered(); }
 
@@ -25,31 +22,31 @@ TEST_F(InputActionsTest, KeysGiveTheMoveInput) {
       {{"d"}, 1}, {{"a"}, -1},         {{"a", "d"}, 0},
       {{"w"}, 0}, {{"leftArrow"}, -1}, {{"upArrow", "d"}, 1}};
   for (const auto& [keys, move] : cases) {
-    for (const auto& key : keys) Key(key, true);
+    for (const auto& key : keys) HoldKey(key);
     Step();
     EXPECT_EQ(Move(), move) << keys.back();
-    for (const auto& key : keys) Key(key, false);
+    for (const auto& key : keys) HoldKey(key, false);
   }
 }
 
 TEST_F(InputActionsTest, AButtonTriggersInTheFrameOfItsPressOnly) {
-  Key("space", true);
+  HoldKey("space");
   EXPECT_TRUE(Jumped());
   Step();
-  Key("space", true);  // the key repeats
+  HoldKey("space", true);  // the key repeats
   EXPECT_FALSE(Jumped());
-  Key("space", false);
+  HoldKey("space", false);
   Step();
 
-  Key("space", true);
-  Key("space", false);
+  HoldKey("space");
+  HoldKey("space", false);
   EXPECT_TRUE(Jumped()) << "pressed and released between two frames";
   input.Disable();
   EXPECT_FALSE(Jumped());
 }
 
 TEST_F(InputActionsTest, MasksAndDevicesNarrowWhatIsHeard) {
-  Key("space", true);
+  HoldKey("space");
   input.devices() = {InputDevice::Gamepad};
   EXPECT_FALSE(Jumped());
   input.devices().reset();
@@ -72,10 +69,10 @@ TEST_F(InputActionsTest, CallbacksHearEachPhaseOnce) {
   } first, second;
   input.Gameplay().AddCallbacks(&first);
   input.Gameplay().AddCallbacks(&first);
-  Key("space", true);
+  HoldKey("space");
   Step(3);
   input.Gameplay().SetCallbacks(&second);
-  Key("space", false);
+  HoldKey("space", false);
   Step(3);
   EXPECT_EQ(first.heard, "SP");
   EXPECT_EQ(second.heard, "C");

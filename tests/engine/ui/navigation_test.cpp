@@ -1,0 +1,79 @@
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/controls/ui_slider.h"
+#include "engine/ui/focus_scope.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_test.h"
+
+namespace brumax {
+namespace {
+
+class NavigationTest : public UiTest {
+ protected:
+  UiButton& AddButton(const Component& parent, char name, Vec2 at) {
+    auto& button = Add<UiButton>(parent, at);
+    button.onClick.Add([this, name] { pressed += name; });
+    return button;
+  }
+  FocusScope& AddDialogue() {
+    auto& scope = Add<FocusScope>(canvas, {}, {2000, 2000});
+    scope.gameObject.AddComponent<UiImage>().blocksPointer = true;
+    return scope;
+  }
+  void Keys(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      PressKey(key);
+      Step(2);
+    }
+  }
+  void PressSouth() {
+    for (bool down : {true, false}) {
+      Input::SetButton(Control("<Gamepad>/buttonSouth"), down, {Input::Source::Kind::Gamepad});
+    }
+    Step();
+  }
+
+  std::string pressed;
+};
+
+TEST_F(NavigationTest, OutsideAScopeOnlyTheShortcutIsTakenFromTheGame) {
+  AddButton(canvas, 'p', {}).shortcut = UiButton::Shortcut::Pause;
+  Keys({"rightArrow", "enter", "escape"});
+  EXPECT_EQ(pressed, "p");
+  EXPECT_FALSE(Input::AreActionsMuted());
+}
+
+TEST_F(NavigationTest, TheFocusSkipsWhatIsDisabledStaysInADialogueAndReturns) {
+  FocusScope& menu = AddDialogue();
+  AddButton(menu, 'a', {-300, 0}).shortcut = UiButton::Shortcut::Back;
+  AddButton(menu, 'b', {-100, 0}).interactable = false;
+  AddButton(menu, 'c', {100, 0});
+  Keys({"rightArrow", "rightArrow", "enter"});
+  EXPECT_EQ(pressed, "c");
+
+  FocusScope& dialogue = AddDialogue();
+  AddButton(dialogue, 'd', {0, 200});
+  auto& slider = Add<UiSlider>(dialogue, {0, -200});
+  Keys({"leftArrow", "escape", "enter", "downArrow", "rightArrow", "rightArrow"});
+  EXPECT_EQ(pressed, "cd");
+  EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
+
+  dialogue.gameObject.SetActive(false);
+  Keys({"enter", "escape"});
+  EXPECT_EQ(pressed, "cdca");
+}
+
+TEST_F(NavigationTest, AJumpIsNoAnswerAndAnAnswerIsNoJump) {
+  FocusScope& dialogue = AddDialogue();
+  AddButton(dialogue, 'a', {}).onClick.Add([&] { dialogue.gameObject.SetActive(false); });
+  PressSouth();
+  EXPECT_EQ(pressed, "");
+  Pass(0.5f);
+  PressSouth();
+  EXPECT_EQ(pressed, "a");
+  EXPECT_TRUE(Input::AreActionsMuted());
+  Step();
+  EXPECT_FALSE(Input::AreActionsMuted());
+}
+
+}  // namespace
+}  // namespace brumax
