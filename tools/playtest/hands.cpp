@@ -20,6 +20,12 @@ void Key(std::istream& words) {
   }
 }
 
+void Stick(std::istream& words) {
+  const auto x = Read<float>(words, "x"), y = Read<float>(words, "y");
+  Input::Set(Control("<Gamepad>/leftStick"), glm::clamp(Vec2(x, y), -1.f, 1.f),
+             {Input::Source::Kind::Gamepad});
+}
+
 void Touch(std::istream& words) {
   using enum Pointer::Phase;
   const auto id = Read<uint16_t>(words, "a finger's number");

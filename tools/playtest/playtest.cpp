@@ -37,6 +37,8 @@ Json Playtest::Answer(const std::string& line) {
       Step(Read<int>(words, "a number of frames"));
     } else if (command == "key") {
       Key(words);
+    } else if (command == "stick") {
+      Stick(words);
     } else if (command == "touch") {
       Touch(words);
     } else if (command == "tap") {

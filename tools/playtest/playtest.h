@@ -40,6 +40,7 @@ std::string ReadRest(std::istream& words, const char* what);
 
 // What a player could do; each is seen by the next frame.
 void Key(std::istream& words);
+void Stick(std::istream& words);
 void Touch(std::istream& words);
 void Tap(const std::string& nameOrCaption);
 void Type(const std::string& text);

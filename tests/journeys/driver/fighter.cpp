@@ -3,6 +3,13 @@
 #include <cmath>
 
 namespace brumax {
+namespace {
+
+Hands::Action Towards(int direction) {
+  return direction < 0 ? Hands::Action::Left : Hands::Action::Right;
+}
+
+}  // namespace
 
 Sight Fighter::FightUntil(const std::string& what, const Game::Condition& done, float seconds) {
   const Sight last = game.WaitFor(
@@ -19,8 +26,8 @@ Sight Fighter::FightUntil(const std::string& what, const Game::Condition& done, 
 
 void Fighter::Walk(int direction) {
   if (direction == walking) return;
-  if (walking != 0) game.Key(walking < 0 ? "a" : "d", false);
-  if (direction != 0) game.Key(direction < 0 ? "a" : "d", true);
+  if (walking != 0) hands.Hold(Towards(walking), false);
+  if (direction != 0) hands.Hold(Towards(direction), true);
   walking = direction;
 }
 
@@ -28,7 +35,8 @@ bool Fighter::Dismiss(const Sight& sight) {
   for (const Sight::Widget& button : sight.buttons) {
     if (button.name != "Close" && !button.name.starts_with("Card")) continue;
     Walk(0);
-    return game.Try("tap " + button.name);
+    hands.Choose(button.name);
+    return true;
   }
   return false;
 }
@@ -52,12 +60,8 @@ void Fighter::Act(const Sight& sight) {
   if (std::abs(gap) > reach || facing != towards) return Walk(towards);
 
   Walk(0);
-  for (const char* key : {"e", "q"}) {
-    if (*key == 'e' && !usesSpecial) continue;
-    game.Key(key, true);
-    game.Step(1);
-    game.Key(key, false);
-  }
+  if (usesSpecial) hands.Press(Hands::Action::Special);
+  hands.Press(Hands::Action::Attack);
 }
 
 }  // namespace brumax

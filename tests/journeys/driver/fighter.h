@@ -1,13 +1,16 @@
 // A simple player: it walks to the nearest enemy and attacks, and never dodges.
 #pragma once
 
-#include "journeys/driver/game.h"
+#include "journeys/driver/hands.h"
 
 namespace brumax {
 
 class Fighter {
  public:
-  explicit Fighter(Game& game) : game(game) {}
+  explicit Fighter(Game& game, Hands::Kind kind = Hands::Kind::Keyboard)
+      : hands(game, kind), game(game) {}
+
+  Hands hands;
 
   // Attacks from this far, centre to centre.
   float reach = 6.5f;
@@ -19,7 +22,7 @@ class Fighter {
   // Plays for up to `seconds`, and throws if `done` doesn't come true.
   Sight FightUntil(const std::string& what, const Game::Condition& done, float seconds = 300);
 
-  // Holds the key for that direction (-1, 0 or 1).
+  // Holds the control for that direction (-1, 0 or 1).
   void Walk(int direction);
   void MoveOn(const Sight& sight);
   // Closes a dialogue or an advertisement, or picks a card. False if there was none.
