@@ -11,7 +11,8 @@ namespace brumax {
 namespace {
 
 constexpr float kLeft = -30, kRight = 30;
-constexpr Vec2 kOpponentsPlace{13, 0};
+// A boss there waits for the monster to come nearer.
+constexpr Vec2 kOpponentsPlace{20, 0};
 
 void BuildRing(GameObject& scene, std::string_view environment) {
   AddBattleManagers(scene);

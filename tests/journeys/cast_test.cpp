@@ -1,0 +1,88 @@
+#include "content/templates/cast/bosses.h"
+#include "journeys/driver/fighter.h"
+#include "profile/roster/character_manager.h"
+#include "support/engine_test.h"
+
+namespace brumax {
+namespace {
+
+constexpr int kMonsters = 8;
+
+bool IsOver(const Sight& sight) { return !sight.NearestEnemy() || sight.Player()->health <= 0; }
+
+// Walks into the boss's ground, and stops as its cutscene begins.
+void Approach(Game& game, Fighter& fighter) {
+  fighter.Walk(1);
+  game.WaitFor("the boss's ground", [](const Sight& sight) {
+    return sight.NearestEnemy()->x - sight.Player()->x < kBossApproach;
+  });
+  fighter.Walk(0);
+}
+
+class CastJourney : public EngineTest, public testing::WithParamInterface<int> {
+ protected:
+  // Selects the monster, as a player who has raised it to that level would have.
+  void Raise(int monster, int level) {
+    auto& roster = Spawn<CharacterManager>([](auto& m) { m.monsterSOList = ReadRoster(); });
+    ASSERT_EQ(roster.monsterSOList.size(), size_t(kMonsters));
+    roster.SelectCharacter(monster);
+    CharacterSO& chosen = *roster.GetSelectedCharacter();
+    while (chosen.monsterData.Level < level) chosen.LevelUp();
+    name = chosen.ID;
+    Restart();
+  }
+  Game::Options Against(std::string_view boss) const {
+    return {dataFolder.Path(), fmt::format("Sparring{}", boss)};
+  }
+
+  std::string name;
+};
+
+TEST_P(CastJourney, TheMonsterBeatsEveryBoss) {
+  for (std::string_view boss : kBossNames) {
+    Raise(GetParam(), boss == "Dragon" ? 8 : 3);
+    SCOPED_TRACE(fmt::format("{} against {}", name, boss));
+    Game game(Against(boss));
+    Fighter fighter(game);
+    fighter.reach = 6.2f;
+    const Sight end = fighter.FightUntil("the end of the fight", IsOver, 120);
+    EXPECT_GT(end.Player()->health, 0);
+    game.Pass(5);
+    game.Look();
+  }
+}
+
+TEST_P(CastJourney, ItsSpecialHurtsABoss) {
+  Raise(GetParam(), 1);
+  Game game(Against("Zorvath"));
+  Fighter fighter(game);
+  game.Pass(41);
+  Approach(game, fighter);
+  game.WaitFor("the boss to come",
+               [](const Sight& sight) { return sight.NearestEnemy()->x - sight.Player()->x < 9; });
+  game.Press("e");
+  game.Pass(0.75f);
+  game.Shot("special_" + name);
+  game.Pass(2);
+  const Sight after = game.Look();
+  EXPECT_LT(after.NearestEnemy()->health, after.NearestEnemy()->maxHealth - 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, CastJourney, testing::Range(0, kMonsters));
+
+TEST_F(CastJourney, EveryBossKillsAMonsterThatStandsStill) {
+  for (std::string_view boss : kBossNames) {
+    SCOPED_TRACE(boss);
+    Game game(Against(boss));
+    Fighter fighter(game);
+    Approach(game, fighter);
+    game.WaitFor("a wound", [](const Sight& sight) { return sight.Player()->health < 170; });
+    game.Shot(fmt::format("boss_{}", boss));
+    EXPECT_EQ(game.WaitFor("death", IsOver, 90).Player()->health, 0);
+    game.Pass(4);
+    game.Look();
+  }
+}
+
+}  // namespace
+}  // namespace brumax
