@@ -51,8 +51,8 @@ BattleHud AddBattleHud(GameObject& root) {
   manager.rightButton = controls[kMoveRight];
   manager.joystick = controls[kStick];
 
-  const WaysOut waysOut = AddPauseMenu(screen, manager, controls);
-  return {readouts, Box(screen, "Windows"), manager, bars, currency, waysOut.restart, waysOut.quit};
+  AddPauseMenu(screen, manager, controls);
+  return {readouts, Box(screen, "Windows"), manager, bars, currency};
 }
 
 void FollowFighters(const BattleHud& hud) { hud.readouts.With<FighterFeed>()->bars = hud.bars; }

@@ -20,8 +20,6 @@ struct BattleHud {
   UiManager& manager;
   SurvivalModeUI& bars;
   CurrencyManager& currency;
-  // The pause menu's ways out, for a scene that has something to store first.
-  Widget<UiButton> restart, quit;
 };
 
 // Also adds the scene's `CurrencyManager` and `PopUpTextManager`; the scene brings the pool.

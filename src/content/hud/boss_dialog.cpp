@@ -8,14 +8,14 @@
 namespace brumax {
 
 SpeechBox AddSpeechBox(GameObject& parent, Typewriter& typewriter) {
-  const auto panel = Panel(parent).Named("SpeechBox").Size(1120, 168).At(kBottom, {0, 14});
+  const auto panel = Panel(parent).Named("SpeechBox").Size(1120, 150).At(kBottom, {0, 14});
   panel.With<Entrance>();
-  const auto portrait = PortraitFrame(panel, 176, true).At(kBottomLeft, {24, 20});
+  const auto portrait = PortraitFrame(panel, 164, true).At(kBottomLeft, {24, 20});
   const auto speaker = Label(panel, "", kBodyText.Sized(30).In(Theme::kGold), TextAlign::Left)
-                           .At(kTopLeft, {224, -18});
+                           .At(kTopLeft, {208, -16});
   typewriter.DialogBoxText = Paragraph(panel, "", kBodyText.Sized(27), TextAlign::Left)
-                                 .FillWidth(224, 290)
-                                 .FillHeight(58, 14);
+                                 .FillWidth(208, 290)
+                                 .FillHeight(54, 14);
   typewriter.DialogBoxText->verticalAlign = VerticalAlign::Top;
   typewriter.delay = 0.03f;
   typewriter.OnLetterTyped.Add([letters = 0]() mutable {

@@ -56,8 +56,8 @@ void AddPlayerBars(GameObject& parent, SurvivalModeUI& bars) {
   bars.specialAttackBar = Bar(corner, Theme::kSpecial).Size(270, 22).At(kTopLeft, {82, -44});
   bars.specialAttackBar->fillAmount = 0;
   bars.specialAttackDefaultColor = Theme::kSpecial;
-  bars.specialAttackColor1 = Theme::kText;
-  bars.specialAttackColor2 = Theme::kGem;
+  bars.specialAttackColor1 = Theme::kGem;
+  bars.specialAttackColor2 = Theme::kText;
   PlayerPortrait(corner, 96).At(kLeft);
 }
 
@@ -67,7 +67,7 @@ void AddEnemyBars(GameObject& parent, SurvivalModeUI& bars) {
   bars.enemyHealthBar = TrailingBar(enemy, Theme::kEmber).Size(220, 20).At(kBottom);
   bars.enemyNameText = Label(enemy, "", kBodyText.Sized(20)).FillWidth().At(kTop);
 
-  const auto boss = Box(parent, "BossBar").Size(500, 84).At(kBottom, {-10, 14}).Hidden();
+  const auto boss = Box(parent, "BossBar").Size(500, 84).At(kBottom, {-44, 14}).Hidden();
   boss.With<Entrance>();
   bars.bossHealthUI = boss;
   bars.bossSpecialAttackBar = Bar(boss, Theme::kGold).Size(330, 18).At(kBottomLeft, {44, 0});

@@ -43,7 +43,7 @@ void AddOffer(GameObject& row, std::string name, std::string caption, Tone tone,
 
 }  // namespace
 
-GameOverPanel AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
+GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
   const bool story = mode == GameOver::GameMode::Story;
   const ModalWindow window = Modal(hud.windows, "GameOver", "Game Over", {720, story ? 370 : 470});
   window.close.Hidden();
@@ -60,8 +60,8 @@ GameOverPanel AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
     AddOffer(offers, "Respawn", "Respawn", Tone::Confirm, &Ads::RewarededAdRespawn);
     AddOffer(offers, "DoubleGold", "Double Gold", Tone::Primary, &Ads::RewardedAdDoubleGold);
   }
-  const WaysOut waysOut = AddWaysOut(column, hud.manager, "Menu");
-  return {window.root, waysOut.restart, waysOut.quit};
+  AddWaysOut(column, hud.manager, "Menu");
+  return window.root;
 }
 
 }  // namespace brumax

@@ -74,7 +74,7 @@ GameObject& AddLayoutEditor(GameObject& parent, std::span<const Widget<UiImage>>
                             UiManager& manager, GameObject& pauseMenu) {
   auto& editor = *Page(parent, "LayoutEditor").Hidden().With<HudEditManager>();
   editor.pauseMenu = pauseMenu;
-  Cover(editor.gameObject, Color::Hex(0x2a1d4d, 0.9f));
+  Cover(editor.gameObject, Color::Hex(0x1d1433, 0.8f));
   for (size_t i = 0; i < controls.size(); ++i) AddProxy(editor, ControlPlans()[i], controls[i]);
 
   const auto hidden = [&](TouchControl control) -> GameObject& {

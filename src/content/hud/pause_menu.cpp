@@ -31,18 +31,18 @@ void AddStats(GameObject& parent, UiManager& manager) {
 
 }  // namespace
 
-WaysOut AddWaysOut(GameObject& parent, UiManager& manager, std::string quitCaption) {
+void AddWaysOut(GameObject& parent, UiManager& manager, std::string quitCaption) {
   const auto row = Row(parent).FillWidth();
-  return {Button(row, "Restart", "Restart", Tone::Secondary, "restart")
-              .FillWidth()
-              .OnClick(manager, &UiManager::RestartScene),
-          Button(row, "Quit", std::move(quitCaption), Tone::Danger, "home")
-              .FillWidth()
-              .OnClick([&manager] { manager.LoadScene(int(SceneIndexes::MainMenu)); })};
+  Button(row, "Restart", "Restart", Tone::Secondary, "restart")
+      .FillWidth()
+      .OnClick(manager, &UiManager::RestartScene);
+  Button(row, "Quit", std::move(quitCaption), Tone::Danger, "home").FillWidth().OnClick([&manager] {
+    manager.LoadScene(int(SceneIndexes::MainMenu));
+  });
 }
 
-WaysOut AddPauseMenu(GameObject& parent, UiManager& manager,
-                     std::span<const Widget<UiImage>> controls) {
+void AddPauseMenu(GameObject& parent, UiManager& manager,
+                  std::span<const Widget<UiImage>> controls) {
   const auto pause = IconButton(parent, "Pause", "pause").At(kTopRight, {-20, -16});
   pause->shortcut = UiButton::Shortcut::Pause;
   const ModalWindow menu = Modal(parent, "PauseMenu", "Paused", {900, 446});
@@ -62,7 +62,7 @@ WaysOut AddPauseMenu(GameObject& parent, UiManager& manager,
   menu.root->first = entry("Resume", Tone::Primary, "right").Height(90).OnClick(resume);
   entry("Settings", Tone::Secondary, "settings").OnClick(Showing(settings.root));
   entry("Layout", Tone::Secondary, "move").OnClick(Showing(editor));
-  return AddWaysOut(column, manager, "Quit");
+  AddWaysOut(column, manager, "Quit");
 }
 
 }  // namespace brumax

@@ -9,13 +9,9 @@ namespace brumax {
 
 class UiManager;
 
-struct WaysOut {
-  Widget<UiButton> restart, quit;
-};
-
 // "Restart" and "Quit", side by side.
-WaysOut AddWaysOut(GameObject& parent, UiManager& manager, std::string quitCaption);
-WaysOut AddPauseMenu(GameObject& parent, UiManager& manager,
-                     std::span<const Widget<UiImage>> controls);
+void AddWaysOut(GameObject& parent, UiManager& manager, std::string quitCaption);
+void AddPauseMenu(GameObject& parent, UiManager& manager,
+                  std::span<const Widget<UiImage>> controls);
 
 }  // namespace brumax

@@ -24,7 +24,7 @@ const CardPlan kCards[] = {
      &PowerUpManager::damageUpgrade, 1, "", &PowerUpManager::IncreaseDamage},
     {"Killer Eye", "critical", "chance of a critical hit", Theme::kHealth,
      &PowerUpManager::criticalChanceUpgrade, 100, "%", &PowerUpManager::IncreaseCriticalChance},
-    {"Overcharge", "charge", "special charge for each hit", Theme::kSpecial,
+    {"Overcharge", "charge", "special charge per hit", Theme::kSpecial,
      &PowerUpManager::specialAttackIncPerAttackUpgrade, 1, "",
      &PowerUpManager::IncreaseSpecialAttackPerAttack},
 };

@@ -11,8 +11,10 @@ namespace {
 
 void BuildPopUp(GameObject& object) {
   constexpr float kHeight = 0.95f;  // of the usual size's em, in units
+  // The monster's own texts start at its feet.
+  constexpr float kLift = 1.1f;
   // On a child, since the effect scales the root to 1.
-  GameObject& label = object.AddChild("Text", {0, kHeight / 2});
+  GameObject& label = object.AddChild("Text", {0, kLift});
   label.transform.SetLocalScale(Vec3(kHeight * 10 / PopUpTextManager::kUsualSize));
   auto& popUp = object.AddComponent<PopUpText>();
   popUp.textMeshPro = label.AddComponent<WorldText>();

@@ -57,6 +57,18 @@ class KeyHint : public Component {
   }
 };
 
+// The controls step back while a window has the player's attention.
+class FadeWhileMuted : public Component {
+ public:
+  Ref<CanvasGroup> group;
+
+  void OnLateFrame() override {
+    constexpr float kSpeed = 7;
+    group->alpha =
+        MoveTowards(group->alpha, !Input::AreActionsMuted(), kSpeed * Time::UnscaledDelta());
+  }
+};
+
 class ChargeRing : public Component {
  public:
   Ref<UiImage> charge, ring, glow;
@@ -86,6 +98,7 @@ void MakeButton(Widget<UiImage> control, const ControlPlan& plan) {
   auto& look = pad.AddComponent<HeldLook>();
   look.controls = {Control(plan.pad), Control(plan.key)};
   look.light = Surface(pad, "disc", plan.ring.WithAlpha(0)).Fill(4);
+  look.light->transform.SetSiblingIndex(0);
 }
 
 void MakeStick(Widget<UiImage> control, const ControlPlan& plan) {
@@ -108,6 +121,7 @@ void ShowCharge(Widget<UiImage> control, UiImage& charge) {
   const auto glow = Surface(pad.gameObject, "glow", Theme::kSpecial.WithAlpha(0.8f)).Fill(-26);
   glow->additive = true;
   glow.With<Pulse>();
+  glow->transform.SetSiblingIndex(0);
   follower->glow = glow;
 }
 
@@ -129,7 +143,8 @@ Widget<UiImage> ControlFace(GameObject& parent, const ControlPlan& plan) {
 }
 
 std::vector<Widget<UiImage>> AddTouchControls(GameObject& parent, Ref<UiImage> charge) {
-  const auto layer = Box(parent, "Controls");
+  const auto layer = Box(parent, "Controls").With<CanvasGroup>();
+  layer.With<FadeWhileMuted>()->group = layer;
   std::vector<Widget<UiImage>> controls;
   for (const ControlPlan& plan : kPlans) {
     const auto control = controls.emplace_back(ControlFace(layer, plan));

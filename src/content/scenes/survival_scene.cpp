@@ -130,7 +130,7 @@ void BuildSurvival(GameObject& scene) {
   mode.dialog = AddBossDialog(hud.windows);
   AddBosses(scene, mode, AddPowerUps(scene, hud, data["powerUps"]), data["bosses"]);
 
-  mode.gameOverUI = AddGameOverPanel(hud, GameOver::GameMode::Survival).root;
+  mode.gameOverUI = AddGameOverPanel(hud, GameOver::GameMode::Survival);
   managers.GetComponent<Ads>()->respawnPlayer = [&mode] { mode.RespawnPlayer(); };
   managers.AddComponent<SurvivalLevelSaver>();
 }
