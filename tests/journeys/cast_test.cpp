@@ -45,6 +45,7 @@ TEST_P(CastJourney, TheMonsterBeatsEveryBoss) {
     Game game(Against(boss));
     Fighter fighter(game);
     fighter.reach = 6.2f;
+    game.Step(1);
     const Sight end = fighter.FightUntil("the end of the fight", IsOver, 120);
     EXPECT_GT(end.Player()->health, 0);
     game.Pass(5);
