@@ -21,7 +21,7 @@ DailyRewardButton& BuildDay(GameObject& cell, bool last) {
   if (last) Radiance(card, 270, Theme::kGem);
   const float scale = last ? 1.5f : 1;
   day.dayDisplay = Label(card, "", kHeadingText.Sized(30 * scale)).At(kTop, {0, -8 * scale});
-  day.rewardImage = Image(card, nullptr, Vec2(125, 100) * scale * scale);
+  day.rewardImage = Image(card, nullptr, Vec2(115, 92) * scale * scale);
   day.rewardAmountDisplay =
       Label(card, "", kHeadingText.Sized(38 * scale).In(Theme::kGold)).At(kBottom, {0, 6 * scale});
   day.claimedImage = Surface(card, "plate", Theme::kInk.WithAlpha(0.68f)).Hidden();

@@ -7,6 +7,7 @@
 #include "engine/core/data_node.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "profile/menus/loading_screen.h"
 #include "profile/rewards/clock/internet_manager.h"
 #include "profile/roster/character_manager.h"
@@ -38,6 +39,11 @@ class SelectedMonster : public Component {
       AddBlobShadow(object, 6);
     });
   }
+  // On a narrow screen it shrinks, to fit between the edge and the cards.
+  void OnLateFrame() override {
+    const float scale = std::min(1.f, Screen::Width() / Screen::Height() / 1.65f);
+    spot->transform.SetLocalScale({scale, scale, 1});
+  }
   void OnDisable() override {
     if (figure) Destroy(*figure);
   }
@@ -51,7 +57,7 @@ Widget<UiButton> ModeCard(GameObject& parent, const std::string& name, std::stri
   const bool wide = size == kWideCard;
   const auto card = Image(parent, Sprites::Get("menu/modes/" + std::string(picture)), size);
   card.CenteredAt(kTopLeft, {corner.x + size.x / 2, -corner.y - size.y / 2});
-  Label(card, name, kTitleText.Sized(wide ? 72 : 44))
+  Label(card, name, kTitleText.Sized(wide ? 72 : 42))
       .At(kBottomLeft, {wide ? 24 : 16, wide ? 42 : 30});
   Label(card, std::move(tagline), kSmallText.Sized(wide ? 22 : 18).In(Theme::kTrail))
       .At(kBottomLeft, {wide ? 26 : 17, wide ? 20 : 13});
@@ -75,9 +81,9 @@ void LoadsScene(Widget<UiButton> button, SceneIndexes scene) {
 }
 
 // It has a place of its own beside the cards, so it covers no control.
-void AddOfflineBanner(GameObject& page) {
-  const auto slot = Box(page, "Connection").Size(210, Theme::kTouch);
-  slot.At(kTopRight, {-Theme::kMargin - kWideCard.x - kCardGap, -MainMenu::kTopBar});
+void AddOfflineBanner(GameObject& cards) {
+  const auto slot = Box(cards, "Connection").Size(210, Theme::kTouch);
+  slot.At(kTopRight, {-kWideCard.x - Theme::kGap, 0});
   const auto error = Box(slot, "Offline");
   Surface(error, "pill").FillWidth(0, 40).FillHeight(12);
   Icon(error, "alert", 28).At(kLeft, {16, 0});
@@ -94,7 +100,7 @@ void AddScenery(GameObject& scene, GameObject& page) {
   GameObject& camera = scene.AddChild("Camera", {0, kCameraRestHeight});
   camera.AddComponent<Camera>();
   camera.AddComponent<Drift>();
-  page.AddComponent<SelectedMonster>().spot = scene.AddChild("MonsterSpot", {-3.2f, 0});
+  page.AddComponent<SelectedMonster>().spot = scene.AddChild("MonsterSpot", {-2.9f, 0});
 }
 
 }  // namespace
@@ -104,12 +110,13 @@ Home AddHome(MainMenu& menu) {
   menu.stack.Open(page);
   AddScenery(menu.scene, page);
   Image(page, Sprites::Get("menu/logo"), {408, 170}).At(kTopLeft, {16, -6});
-  AddOfflineBanner(page);
 
   const float secondRow = kWideCard.y + kCardGap, thirdRow = secondRow + kCard.y + kCardGap;
   const float secondColumn = kCard.x + kCardGap;
   const auto modes = Box(page, "Modes").Size(kWideCard.x, thirdRow + kCard.y);
   modes.At(kRight, {-Theme::kMargin, 14}).With<Entrance>()->fromScale = 0.94f;
+  // Keeps the bright scenery from glaring through the gaps.
+  Surface(modes, "plate", Theme::kInk).Fill(-4);
   const auto survival = ModeCard(modes, "Survival", "survival", "Endless waves", kWideCard, {0, 0});
   const auto story = ModeCard(modes, "Story", "story", "Hunt the Dragon", kCard, {0, secondRow});
   const auto arcade =
@@ -117,6 +124,7 @@ Home AddHome(MainMenu& menu) {
   const auto arena = ModeCard(modes, "Arena", "arena", "Hold the ring", kCard, {0, thirdRow});
   const auto online =
       ModeCard(modes, "Online", "online", "Co-op and duels", kCard, {secondColumn, thirdRow});
+  AddOfflineBanner(modes);
   page->first = survival;
   LoadsScene(survival, SceneIndexes::Survival);
   LoadsScene(arena, SceneIndexes(Scenes::IndexOf("Arena")));

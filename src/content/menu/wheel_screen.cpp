@@ -49,6 +49,8 @@ Wheel& AddWheel(GameObject& body) {
 // Returns the pop-up, with its amount as the main component.
 Widget<UiText> AddPrize(GameObject& parent, std::string_view icon, std::string_view picture) {
   const PrizeWindow window = AddPrizeWindow(parent, "WheelPrize", "You win!", picture, "Great");
+  // Aside, so that the wheel can be seen to agree.
+  window.panel.At(kCenter, {320, -40});
   window.button.OnClick(Hiding(window.root));
   return {window.root.Frame(), *Amount(window.amounts, icon, "", kTitleText.Sized(60))};
 }

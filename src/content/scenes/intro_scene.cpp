@@ -57,9 +57,9 @@ class IntroShow : public Component {
 };
 
 GameObject& AddTitle(GameObject& screen) {
-  const auto title = Box(screen, "Title").Size(672, 280).CenteredAt({0.5f, 0.8f}).Hidden();
+  const auto title = Box(screen, "Title").Size(576, 240).CenteredAt({0.5f, 0.83f}).Hidden();
   Surface(title, "glow", Theme::kEmber.WithAlpha(0.5f)).Fill(-160);
-  Image(title, Sprites::Get("menu/logo"), {672, 280});
+  Image(title, Sprites::Get("menu/logo"), {576, 240});
   title.With<Entrance>()->fromScale = 2.4f;
   return title;
 }

@@ -59,7 +59,10 @@ void MonsterSelection::SelectMonster() {
 }
 
 void MonsterSelection::Step(CharacterUIHandler::SwipeDirection direction) {
-  if (canChangeMonster) currentMonster = characterUIHandler->NavigateMonsterUI(direction);
+  if (!canChangeMonster) return;
+  // A second finger can finish a swipe beneath the question, which was about another monster.
+  ConfirmationWindow::Instance()->Close();
+  currentMonster = characterUIHandler->NavigateMonsterUI(direction);
 }
 
 void MonsterSelection::ShowMonsterUIInfo() {

@@ -59,7 +59,9 @@ void DailyRewardManager::ShowNextRewardTime() {
 }
 
 void DailyRewardManager::UpdateDailyButtons() {
-  const bool cycleIsOver = nextRewardIndex == 0 && ClaimTime();
+  // Only a claim stores the index; the claim time is there from the first start.
+  const bool cycleIsOver =
+      nextRewardIndex == 0 && ClaimTime() && SecureStore::Has(keys::kNextRewardIndex);
   for (int day = 0; day < std::ssize(dailyButtons); ++day) {
     DailyRewardButton& button = *dailyButtons[day];
     if (cycleIsOver || day < nextRewardIndex) {

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "journeys/driver/fighter.h"
+#include "journeys/driver/game.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace brumax {
+namespace {
+
+// The three counters, which stand side by side before the energy's "20/20".
+struct Totals {
+  int gold, gems, tickets;
+  bool operator==(const Totals&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Totals& totals) {
+  return out << totals.gold << " gold, " << totals.gems << " gems, " << totals.tickets
+             << " tickets";
+}
+
+class MenuJourney : public testing::Test {
+ protected:
+  void Launch(std::string scene = "MainMenu", std::vector<std::string> arguments = {}) {
+    game.reset();
+    game.emplace(Game::Options{data.Path(), std::move(scene), 1, std::move(arguments)});
+  }
+  void Tap(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) game->Tap(name);
+  }
+  void Redeem(const std::string& code) {
+    Tap({"Redeem"});
+    game->Do("type " + code);
+    Tap({"Submit"});
+  }
+  void Touch(const char* phase, float x, float y) {
+    game->Do(std::string("touch 0 ") + phase + " " + std::to_string(x) + " " + std::to_string(y));
+    game->Step(1);
+  }
+  void Swipe(float x, float y, float dx, float dy) {
+    Touch("down", x, y);
+    Touch("move", x + dx, y + dy);
+    Touch("up", x + dx, y + dy);
+  }
+  void DoubleTap(const std::string& name) {
+    game->Pass(0.5f);
+    const Sight sight = game->WaitFor(name, [&](const Sight& s) { return s.Button(name); });
+    for (const char* phase : {"down", "up", "down", "up"}) {
+      Touch(phase, sight.Button(name)->CenterX(), sight.Button(name)->CenterY());
+    }
+  }
+  // Once the counting has ended.
+  Totals Counted() {
+    game->Pass(1);
+    const std::vector<std::string> texts = game->Look().texts;
+    const auto energy = std::ranges::find_if(texts, [](auto& t) { return t.ends_with("/20"); });
+    if (energy == texts.end() || energy - texts.begin() < 3)
+      throw std::runtime_error("no counters");
+    return {std::stoi(energy[-3]), std::stoi(energy[-2]), std::stoi(energy[-1])};
+  }
+  // The wheel hides its `Close` while it turns.
+  void GoHome() {
+    for (int left = 10; !game->Look().Button("Survival"); --left) {
+      ASSERT_GT(left, 0) << "no way back from " << game->Look().Describe();
+      game->Tap("Close");
+    }
+  }
+
+  TempFolder data;
+  std::optional<Game> game;
+};
+
+TEST_F(MenuJourney, ANewPlayerFindsEverythingAsItWasLeft) {
+  Launch("");
+  Tap({"Day1", "Claim", "Close"});
+  Redeem("WELCOME");
+  game->WaitForText("Welcome Pack");
+  EXPECT_EQ(Counted(), (Totals{600, 0, 3}));
+
+  GoHome();
+  Tap({"Wheel", "Spin", "Great"});
+  Totals expected = Counted();
+  EXPECT_EQ(expected.tickets, 2);
+  EXPECT_TRUE(expected.gold >= 800 || expected.gems == 10);
+
+  Tap({"Close", "Shop", "Gem420", "Complete", "GoldTab", "GoldPack1"});
+  game->WaitForText("Buy 500 Gold for 10 Gems");
+  Tap({"Yes", "EnergyTab", "EnergyPack1", "Yes", "Close", "Monsters", "Upgrade", "Next"});
+  game->WaitForText("Zorvath");
+  Swipe(500, 350, -200, 0);
+  Tap({"Unlock", "Yes", "Select", "Close"});
+  expected.gold += 500 - 250;
+  expected.gems += 420 - 10 - 5 - 80;
+  EXPECT_EQ(Counted(), expected);
+
+  Tap({"Survival"});
+  Sight sight = game->WaitFor("the monster", [](const Sight& s) { return s.Player(); });
+  EXPECT_TRUE(sight.Player()->name.starts_with("ShadowHound")) << sight.Player()->name;
+  Fighter(*game).FightUntil("the second wave", [](const Sight& s) { return s.Shows("Wave 2"); });
+
+  Launch();
+  const Totals found = Counted();
+  EXPECT_GT(found.gold, expected.gold);
+  EXPECT_EQ(found.gems, expected.gems);
+  EXPECT_TRUE(game->Look().Shows("25/20"));
+  Tap({"Monsters"});
+  sight = game->WaitForText("Shadow Hound");
+  EXPECT_TRUE(sight.Shows("Selected"));
+  Tap({"Previous"});
+  game->WaitForText("Zorvath");
+  Tap({"Previous"});
+  game->WaitForText("Lv3 Upgrade");
+  Tap({"Close", "Daily"});
+  sight = game->WaitForText("Next Reward at : ");
+  EXPECT_FALSE(sight.Button("Day1") || sight.Button("Day2"));
+}
+
+TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
+  Launch();
+  Tap({"Close", "Monsters", "Upgrade"});
+  game->WaitForText("You need 250 more Gold!.");
+  EXPECT_FALSE(game->Try("tap Next"));
+  Tap({"More", "GoldPack2", "Yes"});
+  game->WaitForText("You need 40 more Gem!.");
+  Tap({"More", "Gem80"});
+  game->WaitForText("No money is charged");
+  Tap({"Cancel", "Gem80", "Close", "Close", "Previous"});
+
+  // Neither while a locked monster walks in, nor when it has arrived.
+  Tap({"Select", "Unlock", "Yes"});
+  game->WaitForText("You need 650 more Gem!.");
+  GoHome();
+  Tap({"Wheel", "Spin", "FreeTicket"});
+  game->Pass(1);
+  EXPECT_TRUE(game->Look().Button("Spin"));
+  GoHome();
+  Tap({"Arcade"});
+  game->Pass(0.5f);
+  EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));
+  EXPECT_EQ(Counted(), (Totals{0, 0, 0}));
+
+  for (const std::string& code :
+       std::vector<std::string>{"thanks", "é🐉" + std::string(500, 'W'), "THA-NKS", "THANKS"}) {
+    GoHome();
+    Redeem(code);
+  }
+  Launch();
+  Redeem("THANKS");
+  EXPECT_EQ(Counted(), (Totals{0, 30, 0}));
+  Tap({"Close", "Monsters"});
+  EXPECT_TRUE(game->WaitForText("Bramok").Shows("Selected"));
+}
+
+TEST_F(MenuJourney, DoubleTapsActOnce) {
+  Launch();
+  Tap({"Day1"});
+  DoubleTap("Claim");
+  GoHome();
+  Redeem("WELCOME");
+  GoHome();
+  Tap({"Shop", "Gem80"});
+  DoubleTap("Complete");
+  GoHome();
+  Tap({"Shop", "GoldTab", "GoldPack1"});
+  DoubleTap("Yes");
+  GoHome();
+  Tap({"Monsters"});
+  DoubleTap("Upgrade");
+  Tap({"Close", "Wheel"});
+  DoubleTap("Spin");
+  EXPECT_EQ(Counted(), (Totals{100 + 500 + 500 - 250, 70, 2}));
+}
+
+TEST_F(MenuJourney, TheFreeTicketTakesAWholeAdvertisement) {
+  LoopbackServer web;
+  web.Answer("/", "hello");
+  Launch("MainMenu", {"--web", web.Url(), "--realtime"});
+  Tap({"Close", "Wheel", "FreeTicket"});
+  game->WaitForText("Reward in 2");
+  game->Shot("advertisement");
+  Tap({"Close", "FreeTicket"});
+  game->WaitForText("Reward earned");
+  Tap({"Close"});
+  EXPECT_EQ(Counted().tickets, 1);
+}
+
+TEST_F(MenuJourney, RandomTapsAndSwipesDoNoHarm) {
+  constexpr int kGestures = 20'000;
+  const auto leavesTheMenu = [](const Sight::Widget& widget) {
+    for (const char* name : {"Survival", "Arena", "Online", "Stage", "Start", "Quit"}) {
+      if (widget.name.starts_with(name)) return true;
+    }
+    return false;
+  };
+  Launch();
+  Tap({"Close"});
+  Redeem("WELCOME");
+  RandomStream random;
+  for (int done = 0; done < kGestures;) {
+    const Sight sight = game->Look();
+    ASSERT_EQ(sight.scene, "MainMenu");
+    float x = random.Range(0.f, 1280.f), y = random.Range(0.f, 720.f);
+    // Half of them are aimed, or the deeper screens would seldom be reached.
+    if (!sight.buttons.empty() && random.Value() < 0.5f) {
+      const Sight::Widget& aim = sight.buttons[random.Range(0, int(sight.buttons.size()))];
+      x = aim.CenterX();
+      y = aim.CenterY();
+    }
+    if (std::ranges::any_of(sight.buttons, [&](const Sight::Widget& w) {
+          return leavesTheMenu(w) && std::abs(x - w.CenterX()) < w.w / 2 + 8 &&
+                 std::abs(y - w.CenterY()) < w.h / 2 + 8;
+        })) {
+      continue;
+    }
+    const float reach = random.Value() < 0.2f ? 300 : 0;
+    Swipe(x, y, random.Range(-reach, reach), random.Range(-reach, reach));
+    if (++done % 200 != 0) continue;
+    ASSERT_NO_FATAL_FAILURE(GoHome());
+    const Totals totals = Counted();
+    ASSERT_GE(std::min({totals.gold, totals.gems, totals.tickets}), 0);
+  }
+}
+
+// With BRUMAX_SHOTS set, this also saves a picture of every screen at each size.
+TEST_F(MenuJourney, EveryControlFitsTheScreenAndAThumb) {
+  const std::vector<std::string> route = {
+      "Day1",  "Claim", "Close",    "Monsters",     "Previous",  "Unlock",       "Yes",
+      "More",  "Gem80", "Complete", "GoldTab",      "EnergyTab", "Close",        "Close",
+      "Wheel", "Close", "Arcade",   "Close",        "Redeem",    "Close",        "Settings",
+      "Close", "News",  "Close",    "Leaderboards", "Close",     "Achievements", "Close"};
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2400, 1080}}) {
+    const TempFolder fresh;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    Game sized({fresh.Path(), "MainMenu", 1, {"--size", size}});
+    const float thumb = 64 * std::min(float(width) / 1280, float(height) / 720);
+    int step = 10;
+    for (const std::string& name : route) {
+      sized.Pass(1);
+      sized.Shot("menu-" + size + "-" + std::to_string(step++));
+      for (const Sight::Widget& w : sized.Look().buttons) {
+        SCOPED_TRACE(w.name + " at " + size);
+        EXPECT_GE(std::min(w.w, w.h), thumb);
+        EXPECT_TRUE(w.x >= 0 && w.y >= 0 && w.x + w.w <= float(width) &&
+                    w.y + w.h <= float(height));
+      }
+      sized.Tap(name);
+    }
+  }
+}
+
+TEST_F(MenuJourney, TheIntroEndsAtATapOrAKey) {
+  Launch("");
+  game->Step(5);
+  game->Press("space");
+  EXPECT_EQ(game->Look().scene, "MainMenu");
+  Launch("");
+  game->Step(5);
+  Swipe(900, 200, 0, 0);
+  EXPECT_EQ(game->Look().scene, "MainMenu");
+}
+
+}  // namespace
+}  // namespace brumax
