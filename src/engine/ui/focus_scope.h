@@ -11,7 +11,7 @@ class UiControl;
 
 class FocusScope : public Component {
  public:
-  // Where the focus starts; without it, on the first control.
+  // Where the focus starts; without it, on the first control that is not a way back.
   Ref<UiControl> first;
   // Whether the game's input actions are idle while this shows.
   bool mutesActions = true;

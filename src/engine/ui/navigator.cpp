@@ -76,7 +76,12 @@ UiControl* Neighbour(const UiControl& from, Vec2 direction, const std::vector<Ui
     lowest = cost;
     best = control;
   }
-  return best;
+  if (best || along == 0) return best;
+  // A slider keeps left and right to itself, so up and down must also lead along its row.
+  const auto next = std::ranges::find(all, &from) - all.begin() - int(direction.y);
+  if (next < 0 || next >= std::ssize(all)) return nullptr;
+  const float rise = RectOf(*all[next]).ScreenRect().Center().y - here.Center().y;
+  return std::abs(rise) < here.Size().y / 2 ? all[next] : nullptr;
 }
 
 }  // namespace
@@ -143,8 +148,11 @@ void Navigator::Settle(const std::vector<UiControl*>& reachable) {
   const FocusScope* scope = ScopeOf(*reachable.back());
   if (usable(scope->last)) return Focus(*scope->last);
   if (usable(scope->first)) return Focus(*scope->first);
-  Focus(
-      **std::ranges::find(reachable, scope, [](UiControl* control) { return ScopeOf(*control); }));
+  Focus(*std::ranges::min(reachable, {}, [scope](const UiControl* control) {
+    const auto* button = dynamic_cast<const UiButton*>(control);
+    return std::pair(ScopeOf(*control) != scope,
+                     button && button->shortcut == UiButton::Shortcut::Back);
+  }));
 }
 
 void Navigator::Focus(UiControl& control) {

@@ -47,19 +47,21 @@ TEST_F(NavigationTest, TheFocusSkipsWhatIsDisabledStaysInADialogueAndReturns) {
   AddButton(menu, 'a', {-300, 0}).shortcut = UiButton::Shortcut::Back;
   AddButton(menu, 'b', {-100, 0}).interactable = false;
   AddButton(menu, 'c', {100, 0});
-  Keys({"rightArrow", "rightArrow", "enter"});
-  EXPECT_EQ(pressed, "c");
+  Keys({"enter", "leftArrow", "enter", "rightArrow"});
+  EXPECT_EQ(std::exchange(pressed, ""), "ca");
 
   FocusScope& dialogue = AddDialogue();
   AddButton(dialogue, 'd', {0, 200});
   auto& slider = Add<UiSlider>(dialogue, {0, -200});
   Keys({"leftArrow", "escape", "enter", "downArrow", "rightArrow", "rightArrow"});
-  EXPECT_EQ(pressed, "cd");
+  EXPECT_EQ(pressed, "d");
   EXPECT_FLOAT_EQ(slider.Value(), 0.1f);
+  AddButton(dialogue, 'e', {200, -200});
+  Keys({"downArrow", "enter"});
 
   dialogue.gameObject.SetActive(false);
   Keys({"enter", "escape"});
-  EXPECT_EQ(pressed, "cdca");
+  EXPECT_EQ(pressed, "deca");
 }
 
 TEST_F(NavigationTest, AJumpIsNoAnswerAndAnAnswerIsNoJump) {
