@@ -26,6 +26,10 @@ class CurlTransfer final : public WebTransfer {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    // Parsing the bundle of root certificates takes two frames; the folder is read only as needed.
+    const char* certificateFolder = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAPATH, &certificateFolder);
+    if (certificateFolder) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     curl_multi_add_handle(multi, easy);
   }
 
