@@ -14,6 +14,7 @@ namespace {
 // How many tiles an endless band has on each side of the origin.
 constexpr float kEndlessTiles = 4096;
 constexpr float kEndlessGround = 50000, kGroundDepth = 12;
+constexpr float kSkyWidth = 120;
 constexpr float kThickestPlatform = 1.6f;
 
 DataNode Record(std::string_view environment) {
@@ -42,6 +43,7 @@ class SceneryBuilder {
   void AddPiece(GameObject& layer, const DataNode& data) {
     GameObject& piece = layer.AddChild("Piece", data.Get("at", Vec2()));
     if (data.Has("every")) piece.AddComponent<Recurring>().spacing = data.Get<float>("every");
+    if (data.Has("gradient")) AddGradient(piece, data["gradient"]);
     if (data.Has("band")) AddBand(piece, data);
     if (data.Has("rope")) AddRope(piece, data["rope"]);
     for (const DataNode& item : data.Items("sprites")) {
@@ -53,6 +55,18 @@ class SceneryBuilder {
       renderer->SortAt(sortingLayer, order);
     }
     ++order;
+  }
+
+  // Plain colour fills several times faster than a texture does.
+  static void AddGradient(GameObject& piece, const DataNode& stops) {
+    for (size_t i = 1; i < stops.Size(); ++i) {
+      const DataNode from = stops.At(i - 1), to = stops.At(i);
+      auto& stretch = piece.AddComponent<LineRenderer>();
+      stretch.points = {{0, from.At(0).As<float>(), 0}, {0, to.At(0).As<float>(), 0}};
+      stretch.startColor = from.At(1).As<Color>();
+      stretch.endColor = to.At(1).As<Color>();
+      stretch.widthMultiplier = kSkyWidth;
+    }
   }
 
   void AddBand(GameObject& piece, const DataNode& data) const {

@@ -23,11 +23,9 @@ void RigDrawing::Draw(Painter& painter, const std::vector<Rig::Placed>& placed,
     const Affine place = fromDrawing * placed[bone].move;
     painter.DrawRect(sprite, sprite->box, place, {paint.color.WithAlpha(alpha), paint.blend},
                      kTopDown);
-    // One pass can at most double a colour.
-    for (float left = glow.a; left > 0; left -= 1) {
-      painter.DrawRect(sprite, sprite->box, place,
-                       {glow.WithAlpha(std::min(left, 1.f) * alpha), Blend::Additive}, kTopDown);
-    }
+    // One pass only: a struck crowd flashes all in one place, where every layer is dear.
+    painter.DrawRect(sprite, sprite->box, place,
+                     {glow.WithAlpha(std::min(glow.a, 1.f) * alpha), Blend::Additive}, kTopDown);
   }
 }
 

@@ -50,7 +50,10 @@ Device::Video::Video(bool offscreen) {
   const bool unseen =
       !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (started && !unseen) return;
+  if (started && !unseen) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses it, and it takes megabytes
+    return;
+  }
   const std::string reason = started ? "neither X11 nor Wayland answers" : SDL_GetError();
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error("There is no display to open a window on: " + reason);

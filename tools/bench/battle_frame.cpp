@@ -1,0 +1,72 @@
+// Drawn frames of survival's largest wave, in every environment, with the monster fighting.
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/layers.h"
+#include "battle/modes/survival/survival_game_mode.h"
+#include "bench/bench.h"
+#include "content/scenes/persistent_objects.h"
+#include "content/templates/environments.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+
+namespace brumax {
+namespace {
+
+constexpr int kFramesToGather = 900, kFramesMeasured = 300;
+// The game changes environment, and so loads its picture, behind a fade.
+constexpr int kFramesBehindFade = 5;
+
+// The whole wave comes at once, and nobody falls.
+void CallFullWave(SurvivalGameMode& mode) {
+  mode.startingNoOfEnemies = mode.maxNoOfEnemies;
+  mode.enemySpawnInterval = 0.1f;
+  mode.startingEnemyHealth = 1'000'000;
+  mode.startingEnemyDamage = 0;
+}
+
+void Fight() {
+  const auto hold = [](const char* key, bool down) {
+    Input::SetButton(*Control::Find(std::string("<Keyboard>/") + key), down, {});
+  };
+  const uint64_t frame = Time::FrameCount();
+  hold("q", frame % 12 < 2);
+  hold("e", frame % 12 == 6);
+  hold("a", frame % 240 < 20);
+  hold("d", (frame + 120) % 240 < 20);
+}
+
+void MeasureBattle() {
+  Engine engine(BenchConfig());
+  CreatePersistentObjects();
+  engine.Open("Survival");
+  SurvivalGameMode& mode = *SurvivalGameMode::GetSurvialGameMode();
+  CallFullWave(mode);
+  for (int i = 0; i < kFramesToGather; ++i) engine.Frame();
+
+  std::vector<double> milliseconds;
+  int drawCalls = 0;
+  for (size_t environment = 0; environment < kEnvironments.size(); ++environment) {
+    mode.environmentSwitcher->SwitchEnvironment();
+    for (int i = -kFramesBehindFade; i < kFramesMeasured; ++i) {
+      Fight();
+      const double seconds = MeasureSeconds([&] {
+        engine.Frame();
+        Display::DrawAndWait();
+      });
+      if (i >= 0) milliseconds.push_back(seconds * 1000);
+      drawCalls = std::max(drawCalls, Display::DrawCalls());
+    }
+  }
+  if (std::ssize(GameObject::FindAllWithTag(tags::kEnemy)) < mode.maxNoOfEnemies) {
+    throw std::runtime_error("the wave was not full");
+  }
+  Report("battle_frame_ms", Percentile(milliseconds, 0.99), "ms");
+  Report("battle_frame_median_ms", Percentile(milliseconds, 0.5), "ms");
+  Report("battle_draw_calls", drawCalls, "calls");
+}
+
+const Benchmark kBattle("battle", MeasureBattle);
+
+}  // namespace
+}  // namespace brumax
