@@ -38,13 +38,24 @@ Vec2 HeldDirection() {
   return {};
 }
 
+bool IsUncovered(const Survey& survey, const ScrollView& view) {
+  const GameObject* hit = survey.HitAt(RectOf(view).ScreenRect().Center());
+  return hit && hit->transform.IsChildOf(view.transform);
+}
+
+// For what a list holds beyond its last control, or a list without any.
+void ScrollOn(const Survey& survey, Vec2 direction) {
+  for (const Survey::Node& node : survey.Nodes()) {
+    auto* view = dynamic_cast<ScrollView*>(node.handler);
+    if (view && IsUncovered(survey, *view)) view->Push(-direction);
+  }
+}
+
 // One that is scrolled out of sight counts if its scroll view is not covered.
 bool IsReachable(const Survey& survey, const Survey::Node& node) {
   if (survey.TapPoint(node)) return true;
   const auto* view = node.object->GetComponentInParent<ScrollView>();
-  if (!view || !node.handler->AcceptsPointer()) return false;
-  const GameObject* hit = survey.HitAt(RectOf(*view).ScreenRect().Center());
-  return hit && hit->transform.IsChildOf(view->transform);
+  return view && node.handler->AcceptsPointer() && IsUncovered(survey, *view);
 }
 
 FocusScope* ScopeOf(const UiControl& control) {
@@ -101,7 +112,11 @@ void Navigator::Navigate() {
 
   // The first arrow only brings the focus to light.
   if (wasShowing && step != Vec2(0) && !focused->OnNudge(step)) {
-    if (UiControl* next = Neighbour(*focused, step, reachable)) Focus(*next);
+    if (UiControl* next = Neighbour(*focused, step, reachable)) {
+      Focus(*next);
+    } else {
+      ScrollOn(survey, step);
+    }
   }
   const bool confirmed = WentDown("<Keyboard>/enter") || WentDown("<Keyboard>/numpadEnter") ||
                          (WentDown("<Gamepad>/buttonSouth") &&

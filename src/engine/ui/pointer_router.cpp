@@ -103,7 +103,7 @@ void PointerRouter::FollowMouse() {
   hovered = position ? Ui::TakeSurvey().HandlerAt(*position) : nullptr;
   if (!hovered || Input::Scrolled() == 0) return;
   if (auto* view = hovered->gameObject.GetComponentInParent<ScrollView>()) {
-    view->TurnWheel(Input::Scrolled());
+    view->Push({Input::Scrolled(), -Input::Scrolled()});
   }
 }
 

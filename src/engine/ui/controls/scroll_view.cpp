@@ -4,7 +4,7 @@ namespace brumax {
 namespace {
 
 constexpr float kFriction = 5;  // per second
-constexpr float kWheelSpeed = 450;
+constexpr float kPushSpeed = 450;
 constexpr float kRevealMargin = 16;
 
 }  // namespace
@@ -37,7 +37,7 @@ void ScrollView::Reveal(const UiRect& inner) {
          glm::min(view.max - kRevealMargin - wanted.max, Vec2(0)));
 }
 
-void ScrollView::TurnWheel(float notches) { velocity += Vec2(notches, -notches) * kWheelSpeed; }
+void ScrollView::Push(Vec2 direction) { velocity += direction * kPushSpeed; }
 
 void ScrollView::OnPointerDown(const Pointer& pointer) {
   held = true;

@@ -19,7 +19,8 @@ class ScrollView : public PointerHandler {
   Vec2 Overflow() const;
   // Scrolls just far enough to show something in the content.
   void Reveal(const UiRect& inner);
-  void TurnWheel(float notches);
+  // Sets the content coasting that way; a length of 1 is a notch of the wheel.
+  void Push(Vec2 direction);
   void StopMovement() { velocity = {}; }
 
   void OnLateFrame() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/ui_control.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/ui.h"
 
 namespace brumax {
@@ -14,6 +15,9 @@ bool UiControl::IsInteractable() const {
 }
 
 bool UiControl::IsHovered() const { return Ui::current->router.Hovered() == this; }
-bool UiControl::HasFocus() const { return Ui::current->navigator.Focused() == this; }
+bool UiControl::HasFocus() const {
+  const TextField* edited = Ui::EditedField();
+  return this == (edited ? edited : Ui::current->navigator.Focused());
+}
 
 }  // namespace brumax
