@@ -20,7 +20,8 @@ void CharacterMovementController::OnCreate() {
 }
 
 void CharacterMovementController::OnFirstFrame() {
-  defaultBox = Rect::Around(col->offset, col->size);
+  defaultBoxOffset = col->offset;
+  defaultBoxSize = col->size;
 }
 
 void CharacterMovementController::OnFixedStep() {
@@ -38,7 +39,7 @@ void CharacterMovementController::OnFrame() {
 
   const Vec2 feet = transform.Position2D() + boxOffset * Vec2(transform.LocalScale().x, 1);
   isGrounded = Physics::OverlapBox(feet, boxSize, 0, ground);
-  if (GetJumpInput() && !GetCanJump() && !landingWait) AddJumpForce();
+  if (GetJumpInput() && !GetCanJump() && !isJumpResetTriggred) AddJumpForce();
 
   AIUtility::FaceVelocityDirection(transform, *rb, kScaleFacingRight);
   facingDirection = transform.LocalScale().x > 0 ? FacingDirection::Left : FacingDirection::Right;
@@ -58,14 +59,16 @@ void CharacterMovementController::AdvanceJump() {
       if (rise == 0) SetJumpState(JumpState::End);
       break;
     case JumpState::End:
-      if (!landingWait) landingWait = StartRoutine(ResetJump());
+      if (!isJumpResetTriggred) StartRoutine(ResetJump());
       break;
   }
 }
 
 Routine CharacterMovementController::ResetJump() {
+  isJumpResetTriggred = true;
   co_await Seconds(jumpResetDelay);
   jumpState = JumpState::None;
+  isJumpResetTriggred = false;
 }
 
 void CharacterMovementController::SetJumpState(JumpState state) {
@@ -74,7 +77,7 @@ void CharacterMovementController::SetJumpState(JumpState state) {
     col->SetBox(Rect::Around(jumpingBOffset, jumpingBoxSize));
   } else if (state == JumpState::Mid) {
     rb->gravityScale = jumpGravity;
-    col->SetBox(defaultBox);
+    col->SetBox(Rect::Around(defaultBoxOffset, defaultBoxSize));
   } else if (state == JumpState::End) {
     rb->gravityScale = normalGravity;
   }

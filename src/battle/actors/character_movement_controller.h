@@ -58,6 +58,8 @@ class CharacterMovementController : public Component {
   void OnFirstFrame() override;
   void OnFixedStep() override;
   void OnFrame() override;
+  // Deactivation ends the landing wait, which then starts over.
+  void OnDisable() override { isJumpResetTriggred = false; }
 
  private:
   float Forward() const { return facingDirection == FacingDirection::Left ? -1 : 1; }
@@ -68,10 +70,10 @@ class CharacterMovementController : public Component {
   JumpState jumpState = JumpState::None;
   FacingDirection facingDirection = FacingDirection::Right;
   float moveInput = 0;
-  RoutineRef landingWait;
+  bool isJumpResetTriggred = false;
   Ref<RigidBody> rb;
   Ref<BoxCollider> col;
-  Rect defaultBox;
+  Vec2 defaultBoxOffset, defaultBoxSize;
 };
 
 }  // namespace brumax

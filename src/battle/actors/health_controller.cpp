@@ -3,13 +3,13 @@
 namespace brumax {
 
 void HealthController::DealDamage(DamageInfo info) {
-  if (window) return;
+  if (!canDealDamage) return;
   if (isInvulnerable) return OnHitWhileInvulnerable.Raise(info);
   Change(-int64_t(info.damage));
   OnHealthChanged.Raise(*this);
   if (currentHealth < 1) return OnDie.Raise(info);
   OnHit.Raise(info);
-  if (damageDelay > 0 && gameObject.IsActiveInHierarchy()) window = StartRoutine(DamageDelay());
+  if (damageDelay > 0 && gameObject.IsActiveInHierarchy()) StartRoutine(DamageDelay());
 }
 
 void HealthController::RestoreHeal(int amount) {
@@ -32,6 +32,10 @@ void HealthController::Change(int64_t amount) {
   currentHealth = sum < 0 ? 0 : int(std::min<int64_t>(sum, maxHealth));
 }
 
-Routine HealthController::DamageDelay() { co_await Seconds(damageDelay); }
+Routine HealthController::DamageDelay() {
+  canDealDamage = false;
+  co_await Seconds(damageDelay);
+  canDealDamage = true;
+}
 
 }  // namespace brumax

@@ -36,6 +36,8 @@ class HealthController : public Component, public IHealth {
   bool HasDamageDelay() const { return damageDelayDuration > 0; }
 
   void OnCreate() override { damageDelay = damageDelayDuration; }
+  // Deactivation ends the routine that would have closed the window.
+  void OnDisable() override { canDealDamage = true; }
 
  private:
   void Change(int64_t amount);
@@ -43,8 +45,8 @@ class HealthController : public Component, public IHealth {
 
   int currentHealth = 0, maxHealth = 0;
   float damageDelay = 0;
-  // Deactivation ends the routine, and with it the window.
-  RoutineRef window;
+  // False while a damage-delay window is open.
+  bool canDealDamage = true;
 };
 
 }  // namespace brumax

@@ -8,6 +8,9 @@ namespace brumax {
 
 class OnAnimationFinish : public StateBehaviour {
  public:
+  // A note on the graph; the animation controller decides what follows.
+  std::string nextAnimation;
+
   void OnStateEnter(Animator&) override { finished = false; }
   void OnStateUpdate(Animator& animator) override {
     if (finished || animator.NormalizedTime() < 1) return;

@@ -34,10 +34,10 @@ Ref<CharacterSO> PlayerController::GetCharacterSO() const { return characterSO; 
 void PlayerController::OnCreate() {
   instance = this;
   inputActions.Enable();
-  combat = gameObject.GetComponent<CharacterCombatController>();
-  animation = gameObject.GetComponent<CharacterAnimationController>();
-  movement = gameObject.GetComponent<CharacterMovementController>();
-  health = gameObject.GetComponent<HealthController>();
+  characterCombatController = gameObject.GetComponent<CharacterCombatController>();
+  characterAnimationController = gameObject.GetComponent<CharacterAnimationController>();
+  characterMovementController = gameObject.GetComponent<CharacterMovementController>();
+  healthController = gameObject.GetComponent<HealthController>();
   audioSource = gameObject.GetComponent<AudioSource>();
   randomAudioPlayer = gameObject.GetComponentInChildren<RandomAudioPlayer>();
   WireParts();
@@ -45,46 +45,56 @@ void PlayerController::OnCreate() {
 
 void PlayerController::WireParts() {
   const auto moveInput = [this] { return inputActions.Gameplay().Movement().ReadVector().x; };
-  animation->GetMoveInput = moveInput;
-  animation->GetJumpState = [this] { return movement->GetJumpState(); };
-  movement->GetMoveInput = moveInput;
-  movement->GetJumpInput = [this] { return inputActions.Gameplay().Jump().Triggered(); };
-  movement->GetCanMove = [this] { return !isDead && animation->CanMove(); };
-  movement->GetCanJump = [this] { return animation->IsPerformingAction(); };
-  combat->OnNormalAttack.Add(this, &PlayerController::NormalAttack);
-  combat->OnSpecialAttack.Add(this, &PlayerController::SpecialAttack);
-  combat->IsGrounded = [this] { return movement->IsGrounded(); };
+  characterAnimationController->GetMoveInput = moveInput;
+  characterAnimationController->GetJumpState = [this] {
+    return characterMovementController->GetJumpState();
+  };
+  characterMovementController->GetMoveInput = moveInput;
+  characterMovementController->GetJumpInput = [this] {
+    return inputActions.Gameplay().Jump().Triggered();
+  };
+  characterMovementController->GetCanMove = [this] {
+    return !isDead && characterAnimationController->CanMove();
+  };
+  characterMovementController->GetCanJump = [this] {
+    return characterAnimationController->IsPerformingAction();
+  };
+  characterCombatController->OnNormalAttack.Add(this, &PlayerController::NormalAttack);
+  characterCombatController->OnSpecialAttack.Add(this, &PlayerController::SpecialAttack);
+  characterCombatController->IsGrounded = [this] {
+    return characterMovementController->IsGrounded();
+  };
 }
 
 void PlayerController::OnFirstFrame() {
-  combat->Initialise(characterSO->monsterData.Damage);
+  characterCombatController->Initialise(characterSO->monsterData.Damage);
   Revive();
-  health->OnHit.Add(this, &PlayerController::OnHit);
-  health->OnHeal.Add(this, &PlayerController::OnHeal);
-  health->OnDie.Add(this, &PlayerController::OnDie);
-  health->isInvulnerable = false;
+  healthController->OnHit.Add(this, &PlayerController::OnHit);
+  healthController->OnHeal.Add(this, &PlayerController::OnHeal);
+  healthController->OnDie.Add(this, &PlayerController::OnDie);
+  healthController->isInvulnerable = false;
 }
 
 void PlayerController::Revive() {
   isDead = false;
-  health->SetMaxHealth(int(characterSO->monsterData.Health));
+  healthController->SetMaxHealth(int(characterSO->monsterData.Health));
 }
 
 void PlayerController::NormalAttack() {
-  animation->ChangeAnimation(fmt::format("Attack {}", combat->CurrentNormalAttack()), kActionFade,
-                             true, characterSO->allowNormalAttackMovement,
-                             [this] { NormalAttackSuccessFul(); });
+  characterAnimationController->ChangeAnimation(
+      fmt::format("Attack {}", characterCombatController->CurrentNormalAttack()), kActionFade, true,
+      characterSO->allowNormalAttackMovement, [this] { NormalAttackSuccessFul(); });
 }
 
 void PlayerController::SpecialAttack() {
-  animation->ChangeAnimation("Special Attack", kActionFade, true,
-                             characterSO->allowSpecialAttackMovement,
-                             [this] { SpecialAttackSuccessFul(); });
+  characterAnimationController->ChangeAnimation("Special Attack", kActionFade, true,
+                                                characterSO->allowSpecialAttackMovement,
+                                                [this] { SpecialAttackSuccessFul(); });
 }
 
 void PlayerController::SpecialAttackSuccessFul() {
-  health->isInvulnerable = true;
-  combat->SpecialAttackSuccessFul();
+  healthController->isInvulnerable = true;
+  characterCombatController->SpecialAttackSuccessFul();
 }
 
 void PlayerController::ShowPain() {
@@ -94,8 +104,8 @@ void PlayerController::ShowPain() {
 
 void PlayerController::OnHit(DamageInfo) {
   ShowPain();
-  if (Random::Range(0, kHitsPerFlinch) == 0 && movement->IsGrounded()) {
-    animation->ChangeAnimation("Hurt", kActionFade, true, false);
+  if (Random::Range(0, kHitsPerFlinch) == 0 && characterMovementController->IsGrounded()) {
+    characterAnimationController->ChangeAnimation("Hurt", kActionFade, true, false);
   }
 }
 
@@ -107,7 +117,7 @@ void PlayerController::OnHeal(int) {
 void PlayerController::OnDie(DamageInfo) {
   isDead = true;
   ShowPain();
-  animation->PlayAnimation("Die", kActionFade, true);
+  characterAnimationController->PlayAnimation("Die", kActionFade, true);
   if (const auto achievements = GooglePlayAchivement::Instance()) {
     achievements->UnlockMonsterNeedsArestAchievement();
   }
@@ -118,16 +128,16 @@ Routine PlayerController::Respawn() {
   const Ref<PlayerController> self = this;
   OnPlayerRespawn.Raise();
   Revive();
-  health->isInvulnerable = true;
-  animation->PlayAnimation("Stand", kActionFade, false);
+  healthController->isInvulnerable = true;
+  characterAnimationController->PlayAnimation("Stand", kActionFade, false);
   respawnEffect->Play();
   co_await Seconds(kRespawnShieldSeconds);
   if (!self) co_return;
   respawnEffect->Stop();
-  health->isInvulnerable = false;
+  healthController->isInvulnerable = false;
 }
 
-void PlayerController::PushForward() { movement->PushForward(kPushDistance); }
+void PlayerController::PushForward() { characterMovementController->PushForward(kPushDistance); }
 
 void PlayerController::PlayGoldVfx() {
   goldEffect->Play();
@@ -135,7 +145,8 @@ void PlayerController::PlayGoldVfx() {
 }
 
 void PlayerController::ToggleMovement(bool status) {
-  status ? movement->EnableMovement() : movement->DisableMovement();
+  status ? characterMovementController->EnableMovement()
+         : characterMovementController->DisableMovement();
 }
 
 void PlayerController::SetAllChildZ() { FlattenChildren(transform); }

@@ -37,10 +37,16 @@ class PlayerController : public Component {
   Ref<Transform> GetTargetPoint() const { return targetPoint; }
   Vec3 GetSpawnOffset() const { return spawnOffset; }
   // The parts are there from the monster's creation.
-  CharacterCombatController& GetCharacterCombatController() const { return *combat; }
-  CharacterAnimationController& GetCharacterAnimationController() const { return *animation; }
-  CharacterMovementController& GetCharacterMovementController() const { return *movement; }
-  HealthController& GetHealthController() const { return *health; }
+  CharacterCombatController& GetCharacterCombatController() const {
+    return *characterCombatController;
+  }
+  CharacterAnimationController& GetCharacterAnimationController() const {
+    return *characterAnimationController;
+  }
+  CharacterMovementController& GetCharacterMovementController() const {
+    return *characterMovementController;
+  }
+  HealthController& GetHealthController() const { return *healthController; }
   bool IsDead() const { return isDead; }
 
   // Full health and five seconds of invulnerability.
@@ -48,13 +54,13 @@ class PlayerController : public Component {
   void PushForward();
   void PlayGoldVfx();
   void ToggleMovement(bool status);
-  void SwitchCharacter() { combat->SetSpecialAttackReady(false); }
-  void MakeVulnerable() { health->isInvulnerable = false; }
-  void DisableInVulnerable() { health->isInvulnerable = false; }
-  void EnableInVulnerable() { health->isInvulnerable = true; }
+  void SwitchCharacter() { characterCombatController->SetSpecialAttackReady(false); }
+  void MakeVulnerable() { healthController->isInvulnerable = false; }
+  void DisableInVulnerable() { healthController->isInvulnerable = false; }
+  void EnableInVulnerable() { healthController->isInvulnerable = true; }
   void SetAllChildZ();
   // Called as the animations of the two attacks begin.
-  void NormalAttackSuccessFul() { combat->NormalAttackSuccessFul(); }
+  void NormalAttackSuccessFul() { characterCombatController->NormalAttackSuccessFul(); }
   void SpecialAttackSuccessFul();
 
   void OnCreate() override;
@@ -73,10 +79,10 @@ class PlayerController : public Component {
 
   static inline Ref<PlayerController> instance;
 
-  Ref<CharacterCombatController> combat;
-  Ref<CharacterAnimationController> animation;
-  Ref<CharacterMovementController> movement;
-  Ref<HealthController> health;
+  Ref<CharacterCombatController> characterCombatController;
+  Ref<CharacterAnimationController> characterAnimationController;
+  Ref<CharacterMovementController> characterMovementController;
+  Ref<HealthController> healthController;
   Ref<AudioSource> audioSource;
   Ref<RandomAudioPlayer> randomAudioPlayer;
   bool isDead = false;

@@ -37,7 +37,7 @@ void GameSaver::Delete(const std::string& fileName) {
 std::string GameSaver::EncryptDecrypt(std::string_view saveString) {
   std::u16string units = utf8::utf8to16(saveString);
   for (size_t i = 0; i < units.size(); ++i) {
-    units[i] ^= static_cast<unsigned char>(kSaveKey[i % kSaveKey.size()]);
+    units[i] ^= static_cast<unsigned char>(keyWord[i % keyWord.size()]);
   }
   return utf8::utf16to8(units);
 }

@@ -31,8 +31,7 @@ struct PoolObjectInfo {
 };
 
 std::map<std::string, PoolObjectInfo, std::less<>> objectPoolDictionary;
-// In the order of `PoolType`.
-std::array<Ref<Transform>, 4> holders;
+Ref<Transform> _poolHolder, _particleSystemParent, _gameObjectSystemParent, _uiParent;
 
 Transform& AddHolder(const char* name, Transform& parent) {
   Transform& holder = GameObject::Create(name).transform;
@@ -48,19 +47,22 @@ std::string_view GameObjectExtension::GetRawName(const GameObject& poolObject) {
 }
 
 void ObjectPoolManager::OnCreate() {
-  Transform& top = AddHolder("Pool Holder", transform);
-  holders = {top, AddHolder("Particle System Parent", top), AddHolder("Game Object Parent", top),
-             AddHolder("UI Parent", top)};
+  _poolHolder = AddHolder("Pool Holder", transform);
+  _particleSystemParent = AddHolder("Particle System Parent", *_poolHolder);
+  _gameObjectSystemParent = AddHolder("Game Object Parent", *_poolHolder);
+  _uiParent = AddHolder("UI Parent", *_poolHolder);
   objectPoolDictionary.clear();
 }
 
 Transform* ObjectPoolManager::GetRootTransfrom(PoolType poolType) {
-  return holders[size_t(poolType) < holders.size() ? size_t(poolType) : 0];
+  if (poolType == PoolType::Particle) return _particleSystemParent;
+  if (poolType == PoolType::GameObject) return _gameObjectSystemParent;
+  return poolType == PoolType::UI ? _uiParent : _poolHolder;
 }
 
 GameObject& ObjectPoolManager::SpawnObject(const Template& objectPrefab, Vec3 position,
                                            Quat rotation, PoolType poolType) {
-  if (!holders[0]) throw std::logic_error("This scene has no ObjectPoolManager to spawn from");
+  if (!_poolHolder) throw std::logic_error("This scene has no ObjectPoolManager to spawn from");
   const auto entry = objectPoolDictionary.try_emplace(objectPrefab.Name(), objectPrefab, poolType);
   GameObject& instance = entry.first->second.Take();
   if (auto* pooled = instance.GetComponent<IHasPool>()) pooled->OnGet();
@@ -93,7 +95,7 @@ GameObject& ObjectPoolManager::SpawnObject(const Template& original, Transform& 
 
 void ObjectPoolManager::ReleaseObject(GameObject& objectToReturn) {
   const auto entry = objectPoolDictionary.find(GameObjectExtension::GetRawName(objectToReturn));
-  if (entry == objectPoolDictionary.end() || !holders[0]) {
+  if (entry == objectPoolDictionary.end() || !_poolHolder) {
     Log::Warning("poolObjectInfo : Trying to realse object that has not been pooled");
     return objectToReturn.SetActive(false);
   }

@@ -2,10 +2,10 @@
 
 #include <cxxabi.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/storage/culture.h"
 #include "engine/ui/controls/scroll_view.h"
 
 namespace brumax::Tamsel::Zestor {
@@ -52,20 +52,8 @@ std::string ZestorCore::BlendTexts(const std::string& from, const std::string& t
   return {};
 }
 
-std::optional<float> ZestorCore::ParseNumber(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.size(), text.find_first_not_of(kBlanks)));
-  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  float value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 float ZestorCore::TextToFloat(const std::string& text) {
-  const auto number = ParseNumber(text);
+  const auto number = ParseFloat(text);
   if (!number) Log::Error("Cannot convert {} to float", text);
   return number.value_or(0);
 }

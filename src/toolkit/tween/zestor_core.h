@@ -1,7 +1,6 @@
 // What a tween does: its run, frame by frame, and the arithmetic of each type of value.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -64,8 +63,6 @@ class ZestorCore {
     return GetValue(from, to, zestorRuntimeParam, i);
   }
 
-  // The whole text as a decimal number with a point; blanks around it are allowed.
-  static std::optional<float> ParseNumber(std::string_view text);
   // Logs an error and gives 0 for a text that is no number.
   static float TextToFloat(const std::string& text);
   // Stops and lays out the view, and gives the content's local position that brings `child`, one

@@ -11,7 +11,7 @@ namespace {
 class GameSaverTest : public EngineTest {
  protected:
   static std::string ScrambleAscii(std::string text) {
-    for (size_t i = 0; i < text.size(); ++i) text[i] ^= kSaveKey[i % kSaveKey.size()];
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= keyWord[i % keyWord.size()];
     return text;
   }
 
@@ -28,11 +28,11 @@ TEST_F(GameSaverTest, TheFileIsScrambledJsonInFieldOrder) {
 TEST_F(GameSaverTest, ScramblesByCodeUnitAndSurvivesNulBytes) {
   // é is one unit in two bytes and the dragon two units in four, so the last letter is unit 3.
   const std::string scrambled = GameSaver::EncryptDecrypt("é🐉a");
-  EXPECT_EQ(scrambled.back(), 'a' ^ kSaveKey[3]);
+  EXPECT_EQ(scrambled.back(), 'a' ^ keyWord[3]);
 
   // Wherever the key meets itself in the text, the file holds a NUL.
   std::string id = "é🐉";
-  for (size_t i = 0; i < kSaveKey.size(); ++i) id += std::string(kSaveKey) + "-";
+  for (size_t i = 0; i < keyWord.size(); ++i) id += std::string(keyWord) + "-";
   GameSaver::JsonOverwrite("Bramok", CharacterData{.ID = id}, true);
   EXPECT_NE(files::Read(path)->find('\0'), std::string::npos);
   EXPECT_EQ(GameSaver::Load<CharacterData>("Bramok", true)->ID, id);

@@ -10,6 +10,8 @@ namespace brumax {
 
 class RangedAttack : public AttackHandler {
  public:
+  // What the shots are meant for. Each projectile goes by its own mask.
+  LayerMask attackMask;
   TemplateOf<Projectile> projectilePrefab;
   float launchForce = 20;
 

@@ -9,6 +9,8 @@ namespace brumax {
 
 class ZorvathBeam : public Component {
  public:
+  // Nominal: a strike always deals the monster's special hit.
+  int damage = 20;
   LayerMask attackMask;
   int maxHit = 0;
   Ref<Collider> beamCollider;

@@ -21,7 +21,7 @@ void InternetTimer::StartChecking() {
 }
 
 Routine InternetTimer::Check() {
-  while (!isReady) {
+  while (!isRewardReady) {
     const bool loaded = IsInternetTimeLoaded();
     if (std::exchange(isInternetConnected, loaded) != loaded) {
       (loaded ? OnInternetConnected : OnInternetDisconnected).Raise();

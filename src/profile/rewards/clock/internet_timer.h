@@ -20,14 +20,14 @@ class InternetTimer {
   virtual ~InternetTimer();
 
   virtual void CheckTimer() = 0;
-  bool IsRewardReady() const { return isReady; }
+  bool IsRewardReady() const { return isRewardReady; }
   DateTime AddDuration(DateTime time, int duration) const;
 
  protected:
   // Starts the checks over; they end when the wait does.
   void StartChecking();
 
-  bool isReady = false;
+  bool isRewardReady = false;
   Ref<Component> owner;
 
  private:

@@ -15,7 +15,7 @@ void TimedEvent::Init(Component& owner, const std::string& lastRewardTime, TimeT
 }
 
 void TimedEvent::CheckTimer() {
-  if (isReady) return;
+  if (isRewardReady) return;
   UpdateTimerDisplay(GetTimeCountDown());
   if (IsEventReady()) TimedRewardUnlocked();
 }
@@ -24,13 +24,13 @@ void TimedEvent::TriggerEvent() {
   if (!IsInternetTimeLoaded()) return;
   lastEventDateTime = GetDateTime();
   OnEventTriggered.Raise(Culture::Current().DateTimeText(lastEventDateTime));
-  isReady = false;
+  isRewardReady = false;
   UpdateTimerDisplay(GetTimeCountDown());
   StartChecking();
 }
 
 void TimedEvent::TimedRewardUnlocked() {
-  isReady = true;
+  isRewardReady = true;
   OnEventReady.Raise();
 }
 

@@ -21,7 +21,7 @@ void TimedReward::Init(Component& owner, std::string rewardClaimDate, TimeType t
 }
 
 void TimedReward::CheckTimer() {
-  if (isReady) return;
+  if (isRewardReady) return;
   ShowNextRewardTime();
   const std::optional<DateTime> claim = Culture::Current().ParseDateTime(rewardClaimDate);
   if (!claim || (Now() - *claim) / SecondsIn(timeType) >= nextRewardDelay) TimedRewardUnlocked();
@@ -36,13 +36,13 @@ void TimedReward::ClaimTimedReward() {
   if (!IsInternetTimeLoaded()) return;
   rewardClaimDate = Culture::Current().DateTimeText(Now());
   RewardPlayer.Raise(rewardClaimDate);
-  isReady = false;
+  isRewardReady = false;
   ShowNextRewardTime();
   StartChecking();
 }
 
 void TimedReward::TimedRewardUnlocked() {
-  isReady = true;
+  isRewardReady = true;
   OnRewardReadyToBeCollected.Raise();
 }
 

@@ -26,6 +26,8 @@ class DailyRewardManager : public Component {
   Ref<UiImage> rewardImage;
   Ref<UiText> rewardAmountText;
   Ref<UiButton> claimButton;
+  // A place for a badge; the manager opens the window itself instead.
+  Ref<GameObject> rewardNotification;
   // `errorInfo` stands in for `rewardPanel` while internet time is missing.
   Ref<GameObject> rewardPanel, errorInfo;
   const Sprite *goldImage = nullptr, *gemImage = nullptr;

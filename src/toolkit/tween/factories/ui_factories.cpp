@@ -1,5 +1,6 @@
 #include "engine/core/number_text.h"
 #include "engine/render/world_text.h"
+#include "engine/storage/culture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/ui_slider.h"
@@ -51,7 +52,7 @@ TweenOf<std::string> Zestor::ZestyText(Label& label, std::string to, float durat
 
 template <TextLabel Label>
 TweenOf<float> Zestor::ZestyTextNumber(Label& label, float to, float duration) {
-  if (!ZestorCore::ParseNumber(label.text)) {
+  if (!ParseFloat(label.text)) {
     Log::Error("{} shows \"{}\", which is not a number", label.gameObject.name, label.text);
     return nullptr;
   }
