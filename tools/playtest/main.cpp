@@ -6,6 +6,7 @@
 #include "content/scenes/scene_list.h"
 #include "engine/core/app.h"
 #include "engine/core/wall_clock.h"
+#include "engine/render/debug_lines.h"
 #include "engine/rooms/wire/udp_host.h"
 #include "engine/web/web_client.h"
 #include "playtest/playtest.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest --data DIR [--seed N] [--size WxH] [--scene NAME] [--rooms HOST:PORT]\n"
-    "                [--web BASE_URL] [--realtime]\n";
+    "                [--web BASE_URL] [--realtime] [--outlines]\n";
 
 struct Options {
   EngineConfig engine;
@@ -29,6 +30,10 @@ Options ReadOptions(int count, char** arguments) {
     const std::string name = arguments[i];
     if (name == "--realtime") {
       options.realtime = true;
+      continue;
+    }
+    if (name == "--outlines") {
+      DebugLines::SetShown(true);
       continue;
     }
     if (++i == count) throw std::invalid_argument(name + " needs a value");

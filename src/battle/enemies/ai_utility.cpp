@@ -4,9 +4,15 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/world_text.h"
 
 namespace brumax {
+namespace {
+
+constexpr Color kProbeColor{1, 0.92f, 0.02f, 1}, kAlertColor{1, 0, 0, 1};
+
+}  // namespace
 
 void AIUtility::FaceVelocityDirection(RigidBody& body) {
   body.transform.SetLocalScale({ScaleToDirection(body.Velocity().x), 1, 0});
@@ -24,22 +30,37 @@ void AIUtility::LookAt2D(Transform& self, Vec2 target, float scale) {
 }
 
 bool AIUtility::ObstacleDetectedRaycast(const Transform& startTransfrom, Vec2 normalisedDirection,
-                                        float distanceCheck, LayerMask detectLayer) {
+                                        float distanceCheck, LayerMask detectLayer,
+                                        bool showDebug) {
   const Vec2 start = startTransfrom.Position2D();
-  return Physics::Raycast(start, normalisedDirection, distanceCheck, detectLayer).has_value();
+  const auto hit = Physics::Raycast(start, normalisedDirection, distanceCheck, detectLayer);
+  if (showDebug) {
+    DebugLines::Line(start, start + normalisedDirection * distanceCheck, kProbeColor);
+    if (hit) DebugLines::Line(start, hit->point, kAlertColor);
+  }
+  return hit.has_value();
 }
 
 bool AIUtility::ObstacleDetectedBoxcast(const Collider& collider2D, float normalisedDirection,
-                                        float distanceCheck, LayerMask detectLayer) {
+                                        float distanceCheck, LayerMask detectLayer,
+                                        bool showDebug) {
   const Rect box = collider2D.Bounds();
   const Vec2 way(normalisedDirection, 0);
-  return Physics::BoxCast(box.Center(), box.Size(), 0, way, distanceCheck, detectLayer).has_value();
+  const auto hit = Physics::BoxCast(box.Center(), box.Size(), 0, way, distanceCheck, detectLayer);
+  if (showDebug) {
+    DrawBoxcast2D(box.Center(), box.Size(), normalisedDirection, distanceCheck,
+                  hit ? kAlertColor : kProbeColor);
+  }
+  return hit.has_value();
 }
 
 bool AIUtility::GroundDetected(const Transform& transform, Vec2 groundOffset, float groundRange,
-                               LayerMask groundLayer) {
+                               LayerMask groundLayer, bool showDebug) {
   const Vec2 probe = transform.Position2D() + groundOffset * Vec2(-transform.LocalScale().x, 1);
-  return Physics::OverlapCircle(probe, groundRange, groundLayer);
+  const bool found = Physics::OverlapCircle(probe, groundRange, groundLayer);
+  if (showDebug)
+    DebugLines::Line(probe, probe - Vec2(0, groundRange), found ? kProbeColor : kAlertColor);
+  return found;
 }
 
 bool AIUtility::TargetInRange(const Transform& self, const Transform& target, float distance) {
@@ -136,6 +157,20 @@ void AIUtility::ShowDamagePop(const Transform& spawner, const Template& objectTo
   WorldText& label = *Ref(number.GetComponentInChildren<WorldText>());
   label.text = "-" + NumberText(amount);
   label.color = {1, 0, 0, 1};
+}
+
+void AIUtility::DrawBoxcast2D(Vec2 position, Vec2 size, float direction, float distance,
+                              Color color) {
+  const Vec2 edge = position + Vec2(direction * size.x / 2, 0), sweep(direction * distance, 0);
+  const Vec2 up(0, size.y / 2);
+  for (const Vec2& start : {edge, edge + up, edge - up}) {
+    DebugLines::Line(start, start + sweep, color);
+  }
+  DebugLines::Line(edge + sweep + up, edge + sweep - up, color);
+}
+
+void AIUtility::DebugDrawBox(Vec2 center, Vec2 size, Color color) {
+  DebugLines::Box(Rect::Around(center, size), color);
 }
 
 }  // namespace brumax

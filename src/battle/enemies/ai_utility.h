@@ -21,12 +21,15 @@ class AIUtility {
   static void LookAt2D(Transform& self, Vec2 target, float scale);
   static int ScaleToDirection(float scale) { return scale > 0 ? 1 : -1; }
 
+  // `showDebug` adds the probe to the `DebugLines`.
   static bool ObstacleDetectedRaycast(const Transform& startTransfrom, Vec2 normalisedDirection,
-                                      float distanceCheck, LayerMask detectLayer);
+                                      float distanceCheck, LayerMask detectLayer,
+                                      bool showDebug = false);
   static bool ObstacleDetectedBoxcast(const Collider& collider2D, float normalisedDirection,
-                                      float distanceCheck, LayerMask detectLayer);
+                                      float distanceCheck, LayerMask detectLayer,
+                                      bool showDebug = false);
   static bool GroundDetected(const Transform& transform, Vec2 groundOffset, float groundRange,
-                             LayerMask groundLayer);
+                             LayerMask groundLayer, bool showDebug = false);
   static bool TargetInRange(const Transform& self, const Transform& target, float distance);
   static bool TargetInRangOnX(const Transform& self, const Transform& target, float distance);
   // Layer 31 never matches.
@@ -74,6 +77,10 @@ class AIUtility {
   // A red number, made from a template that has a `WorldText` and removes itself.
   static void ShowDamagePop(const Transform& spawner, const Template& objectToSpawn, Vec3 offset,
                             Vec3 randomIntensity, float amount);
+
+  // Outlines among the `DebugLines`. `direction` is 1 for a cast to the right, and -1 to the left.
+  static void DrawBoxcast2D(Vec2 position, Vec2 size, float direction, float distance, Color color);
+  static void DebugDrawBox(Vec2 center, Vec2 size, Color color);
 
  private:
   static float Distance(const Transform& a, const Transform& b) {

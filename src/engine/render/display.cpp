@@ -7,6 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -63,6 +64,7 @@ void Display::PaintFrame(Painter& painter) {
   if (const Camera* camera = Camera::Main()) {
     painter.view = camera->ToScreen();
     Renderer::DrawWorld(painter);
+    DebugLines::Draw(painter);
     painter.view = {};
   }
   current->overlay.Raise(painter);

@@ -1,6 +1,19 @@
 #include "toolkit/overlap/overlap_checker.h"
 
+#include "engine/render/debug_lines.h"
+
 namespace brumax {
+
+void OverlapChecker::OnCreate() {
+  colliders.resize(std::max(maxHit, 0));
+  DebugLines::OnDraw().Add(this, [this] {
+    if (IsActiveAndEnabled()) DrawDebugShape();
+  });
+}
+
+Vec2 OverlapChecker::Center() const {
+  return transform.Position() + transform.Rotation() * Vec3(localOffset * facingVector, 0);
+}
 
 bool OverlapChecker::DetectOverlap() {
   const bool hit = TargetInRange();
@@ -9,7 +22,7 @@ bool OverlapChecker::DetectOverlap() {
 }
 
 bool OverlapChecker::TargetInRange() {
-  pos = transform.Position() + transform.Rotation() * Vec3(localOffset * facingVector, 0);
+  pos = Center();
   return HasDetected();
 }
 
@@ -27,14 +40,26 @@ bool BoxOverlap::HasDetected() {
   return hitCount > 0;
 }
 
+void BoxOverlap::DrawDebugShape() const {
+  DebugLines::Box(Rect::Around({}, size), color, Affine::Of(Center(), transform.EulerAngles().z));
+}
+
 bool CircleOverlap::HasDetected() {
   hitCount = Physics::OverlapCircle(pos, size, layerMask, colliders);
   return hitCount > 0;
 }
 
+void CircleOverlap::DrawDebugShape() const {
+  DebugLines::Capsule(Rect::Around(Center(), Vec2(2 * size)), color);
+}
+
 bool CapsuleOverlap::HasDetected() {
   hitCount = Physics::OverlapCapsule(pos, size, direction, angle, layerMask, colliders);
   return hitCount > 0;
+}
+
+void CapsuleOverlap::DrawDebugShape() const {
+  DebugLines::Capsule(Rect::Around({}, size), color, Affine::Of(Center(), angle));
 }
 
 }  // namespace brumax

@@ -16,6 +16,7 @@ class OverlapChecker : public Component {
 
   // The number of hits and the whole result array, which the next query overwrites.
   Event<int, std::span<Collider* const>> OnDetect;
+  // Of its outline among the `DebugLines`.
   Color color;
   Vec2 localOffset;
   // Read once, at creation. Further hits are lost.
@@ -35,11 +36,15 @@ class OverlapChecker : public Component {
   Vec2 Pos() const { return pos; }
   int HitCount() const { return hitCount; }
 
-  void OnCreate() override { colliders.resize(std::max(maxHit, 0)); }
+  void OnCreate() override;
 
  protected:
   // Fills `colliders` and `hitCount` with what the shape covers at `pos`.
   virtual bool HasDetected() = 0;
+  // Outlines the shape at `Center`.
+  virtual void DrawDebugShape() const = 0;
+  // Where a query would be made now.
+  Vec2 Center() const;
 
   std::vector<Collider*> colliders;
   int hitCount = 0;
@@ -59,6 +64,7 @@ class BoxOverlap : public OverlapChecker {
 
  private:
   bool HasDetected() override;
+  void DrawDebugShape() const override;
 };
 
 class CircleOverlap : public OverlapChecker {
@@ -70,6 +76,7 @@ class CircleOverlap : public OverlapChecker {
 
  private:
   bool HasDetected() override;
+  void DrawDebugShape() const override;
 };
 
 class CapsuleOverlap : public OverlapChecker {
@@ -83,6 +90,7 @@ class CapsuleOverlap : public OverlapChecker {
 
  private:
   bool HasDetected() override;
+  void DrawDebugShape() const override;
 };
 
 }  // namespace brumax
