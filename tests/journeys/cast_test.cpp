@@ -6,8 +6,6 @@
 namespace brumax {
 namespace {
 
-constexpr int kMonsters = 8;
-
 bool IsOver(const Sight& sight) { return !sight.NearestEnemy() || sight.Player()->health <= 0; }
 
 // Walks into the boss's ground, and stops as its cutscene begins.
@@ -24,7 +22,6 @@ class CastJourney : public EngineTest, public testing::WithParamInterface<int> {
   // Selects the monster, as a player who has raised it to that level would have.
   void Raise(int monster, int level) {
     auto& roster = Spawn<CharacterManager>([](auto& m) { m.monsterSOList = ReadRoster(); });
-    ASSERT_EQ(roster.monsterSOList.size(), size_t(kMonsters));
     roster.SelectCharacter(monster);
     CharacterSO& chosen = *roster.GetSelectedCharacter();
     while (chosen.monsterData.Level < level) chosen.LevelUp();
@@ -59,8 +56,9 @@ TEST_P(CastJourney, ItsSpecialHurtsABoss) {
   Fighter fighter(game);
   game.Pass(41);
   Approach(game, fighter);
-  game.WaitFor("the boss to come",
-               [](const Sight& sight) { return sight.NearestEnemy()->x - sight.Player()->x < 9; });
+  game.WaitFor("the boss to come", [](const Sight& sight) {
+    return sight.NearestEnemy()->x - sight.Player()->x < 9.5f;
+  });
   game.Press("e");
   game.Pass(0.75f);
   game.Shot("special_" + name);
@@ -69,7 +67,7 @@ TEST_P(CastJourney, ItsSpecialHurtsABoss) {
   EXPECT_LT(after.NearestEnemy()->health, after.NearestEnemy()->maxHealth - 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, CastJourney, testing::Range(0, kMonsters));
+INSTANTIATE_TEST_SUITE_P(Roster, CastJourney, testing::Range(0, int(ReadRoster().size())));
 
 TEST_F(CastJourney, EveryBossKillsAMonsterThatStandsStill) {
   for (std::string_view boss : kBossNames) {

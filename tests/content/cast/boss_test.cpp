@@ -55,7 +55,8 @@ TEST_F(BossTest, EachWaitsUnhurtForTheMonsterPlaysItsCutsceneOnceAndLetsTheMonst
 TEST_F(BossTest, AWalkerAlternatesItsBlowsAndIsInvulnerableOnlyDuringItsSpecial) {
   Enter("Bramok", 10000);
   const Boss& boss = SpawnBoss(BossType::Zorvath, 6);
-  EXPECT_THAT(NextAttacks(boss, 4), ElementsAre("Attack1", "Attack2", "Attack1", "Special Attack"));
+  EXPECT_THAT(NextAttacks(boss, 5),
+              ElementsAre("Attack1", "Attack2", "Attack1", "Attack2", "Special Attack"));
   const int before = Wounds(*player);
   HealthOf(boss).DealDamage(kSpecial);
   EXPECT_FALSE(boss.isStuned);
@@ -169,7 +170,7 @@ TEST_F(BossTest, TheMechsLaserAndGrenadeHitOnEitherSide) {
 TEST_F(BossTest, TheMechBacksAwayToTheWallZappingAsItGoes) {
   Enter("Bramok", 10000).transform.SetPosition(Vec2(33, 0));
   const Boss& mech = SpawnBoss(BossType::HollowMech, 35);
-  EXPECT_GE(std::ranges::count(NextAttacks(mech, 10), "Lightning"), 7);
+  EXPECT_THAT(NextAttacks(mech, 10), Contains(StartsWith("Lightning")).Times(Ge(7)));
   EXPECT_NEAR(X(mech), 37.1, 0.2);
 }
 

@@ -62,9 +62,10 @@ TEST_F(CastWiring, EveryGraphHasWhatItsCodeNames) {
   }
   ExpectGraphHas(boss(BossType::Dragon), triggers, {"Dragon_Up Attack"},
                  {"PerformAttack", "LongRangeAttack", "BeamAttack", "MakeVulerable"});
-  ExpectGraphHas(boss(BossType::HollowMech),
-                 {"Chase", "Enabled", "Walk", "Beam", "Grenade", "Lightning", "Disabled", "Die"},
-                 {}, {"RangedAttack", "GrenadeAttack", "EletritityDamage"});
+  ExpectGraphHas(
+      boss(BossType::HollowMech),
+      {"Chase", "Backwards", "Enabled", "Walk", "Beam", "Grenade", "Lightning", "Disabled", "Die"},
+      {}, {"RangedAttack", "GrenadeAttack", "EletritityDamage"});
 }
 
 TEST_F(CastWiring, EveryEnemyThatWalksUpHurtsEveryMonsterAndIsWithinItsEveryBlow) {

@@ -5,7 +5,7 @@
 namespace brumax {
 namespace {
 
-constexpr float kFadeSeconds = 0.35f, kGlowSeconds = 0.6f;
+constexpr float kFadeSeconds = 0.35f, kGlowSeconds = 0.6f, kBlowSeconds = 0.45f;
 constexpr Color kGlow = Color::Hex(0xff4020, 0.7f);
 
 }  // namespace
@@ -16,12 +16,29 @@ FigureCues::FigureCues() {
   Expose("FadeAway", &FigureCues::FadeAway);
 }
 
+void FigureCues::OnCreate() { restingOrder = figure->sortingOrder; }
+
+void FigureCues::OnEnable() {
+  figure->sortingOrder = restingOrder;
+  StartRoutine(Fade(0, 1));
+}
+
 void FigureCues::WindUp(float speed) {
+  StopRoutine(steppingBack);
+  figure->sortingOrder = strikingOrder.value_or(restingOrder);
   figure->GetAnimator()->speed = speed;
   figure->Flash(kGlowSeconds, kGlow);
 }
 
-void FigureCues::Release() { figure->GetAnimator()->speed = 1; }
+void FigureCues::Release() {
+  figure->GetAnimator()->speed = 1;
+  if (!steppingBack && IsActiveAndEnabled()) steppingBack = StartRoutine(StepBack());
+}
+
+Routine FigureCues::StepBack() {
+  co_await Seconds(kBlowSeconds);
+  figure->sortingOrder = restingOrder;
+}
 
 Routine FigureCues::FadeAway(float delay) {
   co_await Seconds(delay);

@@ -14,10 +14,17 @@ constexpr float kLingerSeconds = 2;
 
 }  // namespace
 
-void DragonFire::OnEnable() { sprite->SetActive(true); }
+void DragonFire::OnCreate() { impactOffset = particle->transform.LocalPosition(); }
+
+void DragonFire::OnEnable() {
+  sprite->SetActive(true);
+  particle->transform.SetLocalPosition(impactOffset);
+}
 
 void DragonFire::OnFrame() {
+  const Vec3 impact = particle->transform.Position();
   transform.SetPosition(Vec3(transform.Position2D() - Vec2(0, moveSpeed * Time::Delta()), 0));
+  if (!sprite->IsActive()) particle->transform.SetPosition(impact);
 }
 
 void DragonFire::OnTriggerEnter(Collider& other) {

@@ -13,11 +13,12 @@ class DragonFire : public Component {
 
   Ref<GameObject> sprite;
   float damage = 0, moveSpeed = 0;
-  // The impact.
+  // The impact, on a child. It stays where the ball bursts.
   Ref<ParticleSystem> particle;
 
   void ReturnToPool();
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
   void OnTriggerEnter(Collider& other) override;
@@ -25,6 +26,8 @@ class DragonFire : public Component {
 
  private:
   void Burst();
+
+  Vec3 impactOffset;
 };
 
 }  // namespace brumax

@@ -84,6 +84,7 @@ void MechaBossAI::Chase() {
     }
   }
   animator->SetBool("Chase", moveSpeed != 0);
+  animator->SetBool("Backwards", moveSpeed < 0);
 }
 
 void MechaBossAI::RangedAttack() {

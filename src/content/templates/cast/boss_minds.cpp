@@ -8,6 +8,7 @@
 #include "battle/layers.h"
 #include "battle/modes/helpers/enable_disable.h"
 #include "battle/modes/helpers/random_vfx.h"
+#include "battle/modes/scenery/idle_motion.h"
 #include "content/templates/cast/enemy.h"
 #include "content/templates/cast/missiles.h"
 #include "content/templates/effects.h"
@@ -23,8 +24,8 @@ constexpr float kMeterSize = 20;
 constexpr float kSlamHeight = 1.5f;
 // A monster that stands this near a boss's root is inside the distance it gets knocked back to.
 constexpr float kCrowding = 2, kShoveMultiplier = 0.25f;
-constexpr float kPullDistance = 6;
-constexpr Color kDanger = Color::Hex(0xff2a1a, 0.55f);
+constexpr float kPullDistance = 7;
+constexpr Color kDanger = Color::Hex(0xff2a1a, 0.75f), kDangerCore = Color::Hex(0xffe27a, 0.9f);
 
 AudioClip BattleMusic() { return AudioClip("music/boss_loop"); }
 
@@ -39,13 +40,19 @@ GameObject& AddStars(GameObject& root, const Figure& figure) {
   return Hidden(head);
 }
 
-// A red glow along the ground, or along a line of sight.
+// A throbbing glow along the ground, or along a line of sight. Its core shows against red scenery.
 GameObject& AddDangerStrip(GameObject& parent, const Rect& area) {
-  auto& strip = AddSprite(parent, "effects/particles#band", SortingLayer::Effects);
-  strip.area = area;
-  strip.tileX = true;
-  strip.color = kDanger;
-  return Hidden(strip.gameObject);
+  GameObject& strip = parent.AddChild("Danger");
+  auto& throb = strip.AddComponent<IdleMotion>();
+  throb.period = 0.2f;
+  throb.pulse = {0, 0.3f};
+  for (const auto& [color, share] : {std::pair{kDanger, 1.f}, {kDangerCore, 0.3f}}) {
+    auto& band = AddSprite(strip, "effects/particles#band", SortingLayer::Effects);
+    band.area = Rect::Around(area.Center(), area.Size() * Vec2(1, share));
+    band.tileX = true;
+    band.color = color;
+  }
+  return Hidden(strip);
 }
 
 void AddSwitches(GameObject& root, GameObject& picture, GameObject& warning) {
@@ -145,7 +152,7 @@ GameObject& AddMechLightning(GameObject& root, const Figure& figure, const Rect&
 
 Component& AddWalkerMind(Boss& boss, const Figure& figure, const DataNode& record, int damage) {
   BaseBossAI& ai = AddSpecialAI(boss, figure, record, damage);
-  const float front = figure.Body().max.x;
+  const float front = boss.gameObject.GetComponent<BoxCollider>()->size.x / 2;
   SetAttackRanges(ai, AttackRanges(AddBlows(boss, ai, figure, record), front, Measure::AlongX));
   ai.runSpeed = figure.SpeedOf("Walk");
   ai.wallLayer = kWalls;
@@ -216,8 +223,8 @@ Component& AddMechMind(Boss& boss, const Figure& figure, const DataNode& record,
   GameObject& mount = figure.Follow(root, "muzzle").AddChild("Mount");
   mount.AddComponent<KeepUnmirrored>();
   ai.beamLaser = mount.AddChild("Emitter");
-  AddProp(*ai.beamLaser, Prop::MechEmitter).SortAt(SortingLayer::Figures, kBossOrder + 1);
-  ai.beamEffect = AddDangerStrip(*ai.beamLaser, {{-ai.attackRange, -0.15f}, {-1.4f, 0.15f}});
+  AddProp(*ai.beamLaser, Prop::MechEmitter).SortAt(SortingLayer::Figures, kStrikingBossOrder + 1);
+  ai.beamEffect = AddDangerStrip(*ai.beamLaser, {{-ai.attackRange, -0.2f}, {-1.4f, 0.2f}});
   ai.laserTrackingSpeed = record.Get<float>("trackingSpeed");
   ai.projectilePrefab = LaserTemplate();
   ai.projectileForce = record.Get<float>("laserSpeed") / Time::kFixedDelta;
@@ -227,6 +234,7 @@ Component& AddMechMind(Boss& boss, const Figure& figure, const DataNode& record,
   ai.maxHit = kMostTargets;
   ai.beamCollider = AddQueryArea(root, zap);
   AddSwitches(root, *ai.eletric, *ai.beamEffect);
+  root.GetComponent<EnableDisable>()->objectToChange.emplace_back(mount);
 
   ai.grenadeSpawnPoint = figure.Follow(root, "launcher").transform;
   ai.grenadeLaunchVelocity = record.Get<Vec2>("grenadeVelocity") / Time::kFixedDelta;

@@ -1,5 +1,6 @@
 #include "content/templates/cast/bosses.h"
 
+#include "battle/actors/looks/figure_cues.h"
 #include "battle/enemies/bosses/boss_spotlight.h"
 #include "battle/enemies/bosses/boss_trigger.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
@@ -72,6 +73,7 @@ void BuildBoss(GameObject& root, BossType type, BossEntrance entrance, Strength 
   boss.deathSound = AudioClip("music/victory");
   boss.despawnDelay = kDespawnSeconds;
   const Figure figure = BuildEnemy(boss, record, kBossOrder);
+  root.GetComponent<FigureCues>()->strikingOrder = kStrikingBossOrder;
   Timeline& cutscene = AddCutscene(boss, figure);
 
   if (type == BossType::Dragon) {

@@ -24,7 +24,14 @@ std::vector<MonsterSize> MeasureMonsters() {
     for (const Rig::Box& box : rig.boxes) {
       if (box.name.starts_with("attack")) reach = std::min(reach, -box.area.min.x);
     }
-    sizes.push_back({monster->characterType, rig.GetBox("body").Size().x / 2, reach});
+    const float halfWidth = rig.GetBox("body").Size().x / 2;
+    // Monsters may share a type, whose range then has to suit them all.
+    const auto twin = std::ranges::find(sizes, monster->characterType, &MonsterSize::type);
+    if (twin == sizes.end()) {
+      sizes.push_back({monster->characterType, halfWidth, reach});
+    } else {
+      *twin = {twin->type, std::min(twin->halfWidth, halfWidth), std::min(twin->reach, reach)};
+    }
   }
   return sizes;
 }
@@ -36,7 +43,9 @@ Figure BuildEnemy(EnemyBase& actor, const DataNode& record, int sortingOrder) {
   root.tag = tags::kEnemy;
   root.layer = layers::kEnemy;
   const Figure figure = AddFigure(root, record, sortingOrder);
-  const Rect body = figure.Body();
+  // A boss can be struck on its head, which keeps the two fighters from standing in each other.
+  const Vec2 snout(record.Get("snout", 0.f), 0);
+  const Rect body{figure.Body().min - snout, figure.Body().max + snout};
   AddAnimator(root, figure, record, root);
   AddFighterBody(root, body);
   AddHealth(root, figure);

@@ -3,6 +3,7 @@
 #include "battle/actors/health_controller.h"
 #include "battle/actors/looks/figure_cues.h"
 #include "battle/actors/looks/follow_through.h"
+#include "battle/layers.h"
 #include "battle/modes/effects/random_audio_player.h"
 #include "battle/modes/helpers/random_vfx.h"
 #include "content/templates/effects.h"
@@ -19,7 +20,8 @@ constexpr float kReachBehind = 0.6f;
 // A head takes a moment to come to rest after its mark.
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.16f;
-constexpr Color kHitFlash = Color{}.WithAlpha(0.8f), kParryFlash = Color::Hex(0x58a8ff, 0.5f);
+constexpr Color kHitFlash = Color{}.WithAlpha(0.45f), kPainFlash = Color::Hex(0xff2020, 0.5f);
+constexpr Color kParryFlash = Color::Hex(0x58a8ff, 0.5f);
 
 void AddSounds(GameObject& object, const DataNode& record, GameObject& voice) {
   const std::string roar = "roar_" + record.Get<std::string>("figure");
@@ -104,8 +106,9 @@ void AddHealth(GameObject& root, const Figure& figure) {
   const auto flashOn = [&](Event<DamageInfo>& event, Color light) {
     event.Add(&renderer, [&renderer, light](DamageInfo) { renderer.Flash(kFlashSeconds, light); });
   };
-  flashOn(health.OnHit, kHitFlash);
-  flashOn(health.OnDie, kHitFlash);
+  const Color wound = root.layer == layers::kPlayer ? kPainFlash : kHitFlash;
+  flashOn(health.OnHit, wound);
+  flashOn(health.OnDie, wound);
   flashOn(health.OnHitWhileInvulnerable, kParryFlash);
 }
 

@@ -14,6 +14,8 @@ struct LayerMask;
 
 // Smaller figures are drawn over larger ones, so that none is lost from sight.
 inline constexpr int kBossOrder = 0, kMonsterOrder = 10, kGruntOrder = 20;
+// A boss that bites is seen to.
+inline constexpr int kStrikingBossOrder = kMonsterOrder + 2;
 // Of the point on a monster that enemies chase.
 inline constexpr float kTargetHeight = 1.5f;
 // More than any wave holds.

@@ -14,7 +14,7 @@
 namespace brumax {
 namespace {
 
-constexpr float kShotSeconds = 2;
+constexpr float kShotSeconds = 2, kShotScale = 1.4f;
 constexpr float kFireballSpeed = 12, kFireballRadius = 0.6f;
 
 CircleCollider& AddBall(GameObject& object, float radius, bool isTrigger) {
@@ -49,6 +49,7 @@ TemplateOf<Projectile> ShotTemplate(const char* name, Prop look, const char* imp
             shot.attackMask = layers::kEnemyTargets;
             shot.destoryTime = kShotSeconds;
             shot.sprite = AddProp(object, look);
+            shot.sprite->transform.SetLocalScale(Vec3(kShotScale));
             shot.sprite->gameObject.AddComponent<FaceFlight>();
             shot.hitParticle = AddEffect(object, impact);
           }};
