@@ -3,6 +3,7 @@
 #include "content/scenes/scene_list.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/display.h"
 #include "engine/web/web_client.h"
 
 int main() {
@@ -16,6 +17,7 @@ int main() {
     config.services.web = MakeCurlWebClient();
     config.headless = false;
     Engine engine(std::move(config));
+    Display::SetIcon("portraits/bramok");
     return engine.Open("Intro") ? engine.Run() : 1;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

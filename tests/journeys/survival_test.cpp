@@ -47,7 +47,7 @@ TEST_P(SurvivalRun, FromTheMenuToTheGameOverAndBack) {
   {
     Game game({.dataFolder = data.Path()});
     Fighter fighter(game, GetParam());
-    game.Tap("Close");  // the day's reward
+    game.CloseDailyReward();
     game.Tap("Survival");
     game.WaitForText("Wave 1");
     TakeAHealthWave(game, fighter);

@@ -52,6 +52,8 @@ Json Playtest::Answer(const std::string& line) {
       Display::Capture().Save(file);
     } else if (command == "look") {
       answer = Look();
+    } else if (command == "census") {
+      answer = Census();
     } else if (command == "quit") {
       App::Quit();
     } else {

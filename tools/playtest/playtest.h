@@ -47,6 +47,8 @@ void Type(const std::string& text);
 
 // What a player could see.
 Json Look();
+// How many objects and bytes of heap are in use.
+Json Census();
 // The first text on a widget, or nothing.
 std::string CaptionOf(const GameObject& widget);
 

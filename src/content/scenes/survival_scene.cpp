@@ -19,12 +19,14 @@
 #include "engine/core/data_node.h"
 #include "profile/menus/screen_fade_transitor.h"
 #include "profile/services/ads.h"
+#include "toolkit/pool/pool_stocker.h"
 
 namespace brumax {
 namespace {
 
 // Grunts appear this far inside the walls.
 constexpr float kGruntInset = 1.5f;
+constexpr int kStockedPerEntry = 3;
 constexpr Rect kPortalMouth{{-0.5f, 0}, {4, 30}};
 
 void BuildField(GameObject& scene, const DataNode& field) {
@@ -77,6 +79,14 @@ void TuneWaves(SurvivalGameMode& mode, const DataNode& data) {
   mode.healthKitPrefab = BreakableTemplate("health_kit");
   mode.enemylootPrefab = LootTemplate("coin");
   mode.bosslootPrefab = LootTemplate("boss_loot");
+}
+
+void StockPools(GameObject& managers, const SurvivalGameMode& mode) {
+  auto& stock = managers.AddComponent<PoolStocker>().stock;
+  for (int i = 0; i < kStockedPerEntry; ++i) {
+    stock.insert(stock.end(), mode.enemiesPrefab.begin(), mode.enemiesPrefab.end());
+  }
+  stock.insert(stock.end(), mode.maxNoOfEnemies, mode.enemylootPrefab);
 }
 
 PowerUpOffer& AddPowerUps(GameObject& scene, const BattleHud& hud, const DataNode& data) {
@@ -133,6 +143,7 @@ void BuildSurvival(GameObject& scene) {
   mode.gameOverUI = AddGameOverPanel(hud, GameOver::GameMode::Survival);
   managers.GetComponent<Ads>()->respawnPlayer = [&mode] { mode.RespawnPlayer(); };
   managers.AddComponent<SurvivalLevelSaver>();
+  StockPools(managers, mode);
 }
 
 }  // namespace brumax

@@ -80,6 +80,12 @@ Device::~Device() = default;
 
 void Device::Resize(int width, int height) { SDL_SetWindowSize(window.get(), width, height); }
 
+void Device::SetIcon(const std::string& imagePath) {
+  SDL_Surface* image = Made(IMG_Load(imagePath.c_str()), "load the icon");
+  SDL_SetWindowIcon(window.get(), image);
+  SDL_FreeSurface(image);
+}
+
 Vec2 Device::WindowSize() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window.get(), &width, &height);

@@ -24,6 +24,7 @@ class Device {
   GlyphAtlas glyphs;
 
   void Resize(int width, int height);
+  void SetIcon(const std::string& imagePath);
   Vec2 WindowSize() const;
 
   // Both clear to `background` and paint with `draw`: into the window, or into a picture.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/app.h"
+#include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/device.h"
@@ -53,6 +54,10 @@ Device& Display::OpenDevice() {
   if (!device)
     device = std::make_unique<Device>(title, Screen::Width(), Screen::Height(), headless);
   return *device;
+}
+
+void Display::SetIcon(std::string_view art) {
+  current->OpenDevice().SetIcon(Assets::Path(fmt::format("art/{}.png", art)));
 }
 
 void Display::Resize(int width, int height) {

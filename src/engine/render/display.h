@@ -36,6 +36,8 @@ class Display : public Object {
   // Everything that the window system reports.
   static Event<const SDL_Event&>& OnEvent();
   static void Resize(int width, int height);
+  // The window shows that drawing as its icon.
+  static void SetIcon(std::string_view art);
 
   // The frame as it stands.
   static Picture Capture();

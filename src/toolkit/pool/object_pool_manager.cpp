@@ -33,6 +33,11 @@ struct PoolObjectInfo {
 std::map<std::string, PoolObjectInfo, std::less<>> objectPoolDictionary;
 Ref<Transform> _poolHolder, _particleSystemParent, _gameObjectSystemParent, _uiParent;
 
+PoolObjectInfo& EntryOf(const Template& original, PoolType poolType) {
+  if (!_poolHolder) throw std::logic_error("This scene has no ObjectPoolManager to spawn from");
+  return objectPoolDictionary.try_emplace(original.Name(), original, poolType).first->second;
+}
+
 Transform& AddHolder(const char* name, Transform& parent) {
   Transform& holder = GameObject::Create(name).transform;
   holder.SetParent(&parent);
@@ -62,9 +67,7 @@ Transform* ObjectPoolManager::GetRootTransfrom(PoolType poolType) {
 
 GameObject& ObjectPoolManager::SpawnObject(const Template& objectPrefab, Vec3 position,
                                            Quat rotation, PoolType poolType) {
-  if (!_poolHolder) throw std::logic_error("This scene has no ObjectPoolManager to spawn from");
-  const auto entry = objectPoolDictionary.try_emplace(objectPrefab.Name(), objectPrefab, poolType);
-  GameObject& instance = entry.first->second.Take();
+  GameObject& instance = EntryOf(objectPrefab, poolType).Take();
   if (auto* pooled = instance.GetComponent<IHasPool>()) pooled->OnGet();
   instance.SetActive(true);
   instance.transform.SetPosition(position);
@@ -91,6 +94,13 @@ GameObject& ObjectPoolManager::SpawnObject(const Template& original, Vec3 positi
 GameObject& ObjectPoolManager::SpawnObject(const Template& original, Transform& parent,
                                            PoolType poolType) {
   return SpawnObject(original, Vec3(), Quat(), parent, poolType);
+}
+
+void ObjectPoolManager::Stock(const Template& original, PoolType poolType) {
+  PoolObjectInfo& entry = EntryOf(original, poolType);
+  GameObject& instance = entry.original.Instantiate(GetRootTransfrom(entry.poolType));
+  instance.SetActive(false);
+  entry.pool.emplace_back(instance);
 }
 
 void ObjectPoolManager::ReleaseObject(GameObject& objectToReturn) {

@@ -50,6 +50,9 @@ class ObjectPoolManager : public Component {
     return component;
   }
 
+  // Makes one more idle instance ahead of need. It hears neither pool hook.
+  static void Stock(const Template& original, PoolType poolType = PoolType::Any);
+
   // An object that no pool knows is only deactivated, with a warning.
   static void ReleaseObject(GameObject& objectToReturn);
   static void ReleaseObject(Component& component) { ReleaseObject(component.gameObject); }

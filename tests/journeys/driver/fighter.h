@@ -22,6 +22,8 @@ class Fighter {
   // Plays for up to `seconds`, and throws if `done` doesn't come true.
   Sight FightUntil(const std::string& what, const Game::Condition& done, float seconds = 300);
 
+  // One decision, for a journey that lets the time pass itself.
+  void Act(const Sight& sight);
   // Holds the control for that direction (-1, 0 or 1).
   void Walk(int direction);
   void MoveOn(const Sight& sight);
@@ -29,8 +31,6 @@ class Fighter {
   bool Dismiss(const Sight& sight);
 
  private:
-  void Act(const Sight& sight);
-
   Game& game;
   int walking = 0, facing = 0;
   float lastX = 0;

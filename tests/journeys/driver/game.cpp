@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 namespace brumax {
 namespace {
@@ -65,6 +66,12 @@ void Game::Tap(const std::string& name) {
   Step(2);
 }
 
+void Game::CloseDailyReward() {
+  WaitForScene("MainMenu");
+  Pass(0.5f);
+  if (Try("tap Close")) Step(2);
+}
+
 Sight Game::Look() {
   Sight sight = Sight::Parse(Do("look"));
   if (sight.errors > 0 && !errorsAllowed) {
@@ -100,6 +107,10 @@ Sight Game::WaitForScene(const std::string& name, float seconds) {
       "the scene " + name, [&](const Sight& sight) { return sight.scene == name; }, seconds);
 }
 
-void Game::Kill() { process.End(SIGKILL); }
+void Game::Kill(const std::string& command, std::chrono::microseconds delay) {
+  process.WriteLine(command);
+  std::this_thread::sleep_for(delay);
+  process.End(SIGKILL);
+}
 
 }  // namespace brumax

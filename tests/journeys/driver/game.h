@@ -2,6 +2,7 @@
 // that step; so does any error in the game's log, or an unclean exit.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,6 +41,8 @@ class Game {
   void Press(const std::string& key);
   // Waits until a tap would reach the widget, then taps it.
   void Tap(const std::string& name);
+  // Waits for the main menu, and closes the window that it may open with.
+  void CloseDailyReward();
   Sight Look();
   // Saves `name`.png in the folder that BRUMAX_SHOTS names. Does nothing if that isn't set.
   void Shot(const std::string& name);
@@ -49,8 +52,8 @@ class Game {
   Sight WaitForText(const std::string& part, float seconds = 30);
   Sight WaitForScene(const std::string& name, float seconds = 30);
 
-  // As a power cut would.
-  void Kill();
+  // As a power cut would, in the middle of whatever `command` takes longer than `delay` to do.
+  void Kill(const std::string& command = "", std::chrono::microseconds delay = {});
   // For a journey that provokes errors on purpose.
   void AllowErrors() { errorsAllowed = true; }
 

@@ -1,0 +1,117 @@
+// Purposeful play mixed with random keys and taps, so that pauses, restarts and quits land in the
+// middle of fades, slow motion, cutscenes and advertisements. BRUMAX_SOAK_MINUTES lengthens it.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "engine/core/random.h"
+#include "journeys/driver/fighter.h"
+#include "journeys/driver/profile.h"
+#include "profile/roster/character_so.h"
+#include "support/temp_folder.h"
+
+namespace brumax {
+namespace {
+
+constexpr std::array kKeys{"a", "d", "space", "q", "e", "escape", "downArrow", "start"};
+
+class RestlessPlayer {
+ public:
+  RestlessPlayer(Game& game, uint64_t seed) : game(game), fighter(game), random(seed) {}
+
+  void Play(float minutes) {
+    while (float(frames) < minutes * 3600) {
+      const float mood = random.Value();
+      if (Look().scene == "MainMenu" && mood < 0.3f) {
+        SetOut();
+      } else if (mood < 0.55f) {
+        Fight(random.Range(5, 400));
+      } else {
+        for (int left = random.Range(1, 12); left > 0; --left) Fiddle();
+      }
+    }
+  }
+
+  std::set<std::string> visited;
+
+ private:
+  Sight Look() {
+    Sight sight = game.Look();
+    visited.insert(sight.scene);
+    return sight;
+  }
+  void Step(int count) {
+    game.Step(count);
+    frames += count;
+  }
+  template <typename List>
+  const auto& Any(const List& list) {
+    return list[random.Range(0, int(list.size()))];
+  }
+
+  void Fight(int decisions) {
+    for (Sight sight = Look(); decisions-- > 0 && sight.Player(); sight = Look()) {
+      if (sight.Player()->health == 0 || (sight.timeScale == 0 && !fighter.Dismiss(sight))) break;
+      fighter.Act(sight);
+      Step(6);
+    }
+    fighter.Walk(0);
+  }
+
+  void Fiddle() {
+    const Sight sight = Look();
+    const bool inMenu = sight.scene == "MainMenu";
+    if (sight.buttons.empty() || (!inMenu && random.Value() < 0.5f)) {
+      const char* key = Any(kKeys);
+      game.Key(key, true);
+      Step(random.Range(1, 20));
+      game.Key(key, false);
+    } else if (const std::string& name = Any(sight.buttons).name; !(inMenu && name == "Quit")) {
+      game.Try("tap " + name);
+    }
+    Step(random.Range(1, 40));
+  }
+
+  // Left to chance, the menu's many screens would seldom be left.
+  void SetOut() {
+    const std::string mode = Any(std::array{"Survival", "Arcade", "Story", "Arena", "Online"});
+    for (int left = 6; left > 0 && !game.Try("tap " + mode); --left) {
+      game.Try("tap Close");
+      Step(20);
+    }
+    for (const char* next : {"Stage1", "Start"}) {
+      Step(30);
+      game.Try(std::string("tap ") + next);
+    }
+    Step(180);
+  }
+
+  Game& game;
+  Fighter fighter;
+  RandomStream random;
+  int frames = 0;
+};
+
+class Soak : public testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(Soak, NothingBreaks) {
+  const auto [monster, scene] = GetParam();
+  const char* minutes = std::getenv("BRUMAX_SOAK_MINUTES");
+  const TempFolder data;
+  PrepareMonster(data.Path(), ReadRoster().at(monster)->ID, 5);
+  Game game({data.Path(), scene, uint64_t(monster)});
+  RestlessPlayer player(game, monster);
+  player.Play(minutes ? std::stof(minutes) : 3);
+  fmt::print("visited {}\n", fmt::join(player.visited, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, Soak,
+                         testing::Values(std::tuple(0, "Intro"), std::tuple(1, "Survival"),
+                                         std::tuple(2, "Arcade"), std::tuple(3, "Story"),
+                                         std::tuple(4, "Survival"), std::tuple(5, "Arena"),
+                                         std::tuple(6, "Lobby"), std::tuple(7, "Survival")));
+
+}  // namespace
+}  // namespace brumax
