@@ -56,7 +56,9 @@ int Serve(const Options& options) {
     Log::Error("Can't listen on {}:{}", options.address.host, options.address.port);
     return 1;
   }
-  Log::Info("Listening on {}:{}", options.address.host, server->Port());
+  // Not in the log: a script that asked for any free port reads it here.
+  fmt::print("Listening on {}:{}\n", options.address.host, server->Port());
+  std::fflush(stdout);
   while (!stopSignalled) server->Poll(kIdleWaitMs);
   Log::Info("Stopping");
   return 0;

@@ -4,6 +4,8 @@
 #include "engine/render/world_text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
+#include "multiplayer/actors/avatar/mp_player_health.h"
+#include "multiplayer/actors/enemies/mp_enemy_base.h"
 #include "playtest/playtest.h"
 
 namespace brumax {
@@ -19,6 +21,12 @@ Json Actors() {
       if (const auto* health = object->GetComponent<IHealth>()) {
         actors.back()["health"] = health->GetCurrentHealth();
         actors.back()["maxHealth"] = health->GetMaxHealth();
+      } else if (const auto* avatar = object->GetComponent<MP_PlayerHealth>()) {
+        actors.back()["health"] = avatar->currentHealth;
+        actors.back()["maxHealth"] = avatar->maxHealth;
+      } else if (const auto* enemy = object->GetComponent<MP_EnemyBase>()) {
+        actors.back()["health"] = enemy->healthSystem.currentHealth;
+        actors.back()["maxHealth"] = enemy->healthSystem.maxHealth;
       }
     }
   }

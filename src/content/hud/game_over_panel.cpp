@@ -8,27 +8,19 @@
 namespace brumax {
 namespace {
 
-Widget<UiText> Result(GameObject& row, std::string_view icon, std::string caption, Color color) {
-  const auto column = Column(Well(row), 0);
-  Icon(column, icon, 56);
-  const auto value = Label(column, "", kTitleText.In(color)).FillWidth(10);
-  Label(column, std::move(caption), kCaptionText);
-  return value;
-}
-
 void AddResults(GameObject& column, GameOver& panel, const BattleHud& hud) {
   const bool arcade = panel.gameMode == GameOver::GameMode::Arcade;
   const auto row = Row(column, 12).FillWidth().Height(180);
   UiManager& manager = hud.manager;
   manager.gameoverCurrentWaveDisplay = panel.gameoverCurrentWaveDisplay =
-      Result(row, "swords", arcade ? "Stage" : "Wave", Theme::kText);
+      ResultTile(row, "swords", arcade ? "Stage" : "Wave", Theme::kText);
   manager.gameoverBestWaveDisplay = panel.gameoverBestWaveDisplay =
-      Result(row, "trophy", arcade ? "Cleared" : "Best", Theme::kText);
+      ResultTile(row, "trophy", arcade ? "Cleared" : "Best", Theme::kText);
   hud.currency.gameoverGoldDisplay = manager.gameoverGoldDisplay = panel.gameoverGoldDisplay =
-      Result(row, "gold", "Gold", Theme::kGold);
+      ResultTile(row, "gold", "Gold", Theme::kGold);
   if (arcade) {
     manager.gameoverSpinTicketDisplay = panel.gameoverSpinTicketDisplay =
-        Result(row, "gem", "Gems", Theme::kGem);
+        ResultTile(row, "gem", "Gems", Theme::kGem);
   }
 }
 
@@ -42,6 +34,15 @@ void AddOffer(GameObject& row, std::string name, std::string caption, Tone tone,
 }
 
 }  // namespace
+
+Widget<UiText> ResultTile(GameObject& row, std::string_view icon, std::string caption,
+                          Color color) {
+  const auto column = Column(Well(row), 0);
+  Icon(column, icon, 56);
+  const auto value = Label(column, "", kTitleText.In(color)).FillWidth(10);
+  Label(column, std::move(caption), kCaptionText);
+  return value;
+}
 
 GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
   const bool story = mode == GameOver::GameMode::Story;

@@ -11,4 +11,7 @@ namespace brumax {
 // panel. Story's has only the ways out.
 GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode);
 
+// One figure of a battle's outcome, for a row.
+Widget<UiText> ResultTile(GameObject& row, std::string_view icon, std::string caption, Color color);
+
 }  // namespace brumax

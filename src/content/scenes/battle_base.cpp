@@ -53,14 +53,18 @@ Rect ViewBounds(float left, float right) {
           {right + kViewBeyondWalls, kSkyHeight}};
 }
 
-CameraShake& AddBattleCamera(GameObject& scene, const Rect& bounds) {
+GameObject& AddCameraRig(GameObject& scene, const Rect& bounds) {
   GameObject& camera = scene.AddChild("Camera", {bounds.Center().x, kCameraRestHeight});
   camera.AddComponent<Camera>().viewHeight = kViewHeight;
   auto& rig = camera.AddComponent<CameraRig>();
   rig.offset = {0, 1.5f};
   rig.confiner = bounds;
   camera.AddComponent<CameraLead>();
-  return camera.AddComponent<CameraShake>();
+  return camera;
+}
+
+CameraShake& AddBattleCamera(GameObject& scene, const Rect& bounds) {
+  return AddCameraRig(scene, bounds).AddComponent<CameraShake>();
 }
 
 BoxCollider& AddGround(GameObject& parent, const Rect& block) {

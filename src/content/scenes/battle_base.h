@@ -16,6 +16,8 @@ GameObject& AddBattleManagers(GameObject& scene, AudioClip music = {});
 
 // What the camera may show of a field that runs from `left` to `right`.
 Rect ViewBounds(float left, float right);
+// A camera that nothing steers yet.
+GameObject& AddCameraRig(GameObject& scene, const Rect& bounds);
 // It follows the object tagged "Player".
 CameraShake& AddBattleCamera(GameObject& scene, const Rect& bounds);
 

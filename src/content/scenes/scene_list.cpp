@@ -1,5 +1,7 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/online/lobby_scene.h"
+#include "content/online/match_scenes.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/sparring.h"
@@ -23,15 +25,15 @@ std::vector<SceneEntry> SceneList() {
 
       {"Arcade", BuildEmpty},
 
-      {"Lobby", BuildEmpty},
+      {"Lobby", BuildLobby},
 
       {"Arena", BuildEmpty},
 
       {"Story", BuildEmpty},
 
-      {"CO-OP", BuildEmpty},
+      {"CO-OP", BuildCoop},
 
-      {"1V1", BuildEmpty},
+      {"1V1", BuildDuel},
 
       {"SampleBook", BuildBookSample},
       {"SampleCard", BuildCardSample},

@@ -41,9 +41,13 @@ Widget<> Overlay(GameObject& parent, std::string name, int order) {
   return safeArea;
 }
 
-Widget<> Box(GameObject& parent, std::string name) {
-  auto& rect = parent.AddChild(std::move(name)).AddComponent<UiRect>();
+Widget<> AsWidget(GameObject& object) {
+  auto& rect = object.AddComponent<UiRect>();
   return Widget<>(rect, rect).Fill();
+}
+
+Widget<> Box(GameObject& parent, std::string name) {
+  return AsWidget(parent.AddChild(std::move(name)));
 }
 
 Widget<FocusScope> Page(GameObject& parent, std::string name) {

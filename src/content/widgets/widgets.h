@@ -22,6 +22,8 @@ namespace brumax {
 Widget<> Overlay(GameObject& parent, std::string name, int order = kHudOrder);
 // An empty rect that fills its parent.
 Widget<> Box(GameObject& parent, std::string name);
+// Makes such a box of an object that exists already: the root of a template.
+Widget<> AsWidget(GameObject& object);
 // A box whose controls keyboard and gamepad can work. Every page of a menu is in one.
 Widget<FocusScope> Page(GameObject& parent, std::string name);
 // These three fit what is in them, along the row or downwards, until they are given a size that

@@ -20,12 +20,6 @@ NetAddress ServerAddress(const std::string& chosen) {
 
 }  // namespace
 
-NetworkBehaviour::NetworkBehaviour() {
-  auto& behaviours = Network::current->behaviours;
-  std::erase(behaviours, nullptr);
-  behaviours.emplace_back(this);
-}
-
 Network::Network(std::string server) : server(std::move(server)) { current = this; }
 
 Network::~Network() {
@@ -33,6 +27,11 @@ Network::~Network() {
   client.Disconnect();
   ownServer.reset();
   current = nullptr;
+}
+
+void Network::Enrol(Behaviour behaviour) {
+  std::erase_if(current->behaviours, [](const Behaviour& each) { return !each.component; });
+  current->behaviours.push_back(behaviour);
 }
 
 void Network::SetRules(NetworkRules rules) { current->rules = std::move(rules); }
@@ -66,10 +65,11 @@ void Network::Send() {
 template <typename... Params, typename... Args>
 void Network::Report(void (RoomListener::*report)(Params...), const Args&... args) {
   // A copy, since a report may create behaviours.
-  for (NetworkBehaviour* behaviour : std::vector(behaviours)) {
-    if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-    if (behaviour->gameObject.IsBeingDestroyed()) continue;
-    Guarded(behaviour->gameObject.name, [&] { (behaviour->*report)(args...); });
+  for (const Behaviour& behaviour : std::vector(behaviours)) {
+    const Component* component = behaviour.component;
+    if (!component || !component->IsActiveAndEnabled()) continue;
+    if (component->gameObject.IsBeingDestroyed()) continue;
+    Guarded(component->gameObject.name, [&] { (behaviour.listener->*report)(args...); });
   }
 }
 

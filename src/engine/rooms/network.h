@@ -9,12 +9,6 @@ namespace brumax {
 
 class RoomServer;
 
-// A component that hears the room service's reports while it is enabled.
-class NetworkBehaviour : public Component, public RoomListener {
- public:
-  NetworkBehaviour();
-};
-
 class Network : private RoomClient::Listener {
  public:
   // Without `server` ("HOST:PORT"), the address comes from services.json.
@@ -39,7 +33,15 @@ class Network : private RoomClient::Listener {
   void Send();
 
  private:
-  friend class NetworkBehaviour;
+  template <typename Base>
+  friend class Networked;
+
+  struct Behaviour {
+    Ref<Component> component;
+    RoomListener* listener;
+  };
+
+  static void Enrol(Behaviour behaviour);
 
   template <typename... Params, typename... Args>
   void Report(void (RoomListener::*report)(Params...), const Args&... args);
@@ -69,9 +71,17 @@ class Network : private RoomClient::Listener {
   NetworkRules rules;
   RoomClient client{*this};
   ViewRegistry views{client, rules};
-  std::vector<Ref<NetworkBehaviour>> behaviours;
+  std::vector<Behaviour> behaviours;
   bool followsMaster = false;
   bool loadingScene = false;
 };
+
+// A component that hears the room service's reports while it is enabled.
+template <typename Base>
+class Networked : public Base, public RoomListener {
+ public:
+  Networked() { Network::Enrol({this, this}); }
+};
+using NetworkBehaviour = Networked<Component>;
 
 }  // namespace brumax

@@ -34,27 +34,6 @@ GameObject& Hidden(GameObject& object) {
   return object;
 }
 
-GameObject& AddStars(GameObject& root, const Figure& figure) {
-  GameObject& head = figure.Follow(root, "head");
-  AddKnockOutStars(head, {0, 0.4f}, 1.4f);
-  return Hidden(head);
-}
-
-// A throbbing glow along the ground, or along a line of sight. Its core shows against red scenery.
-GameObject& AddDangerStrip(GameObject& parent, const Rect& area) {
-  GameObject& strip = parent.AddChild("Danger");
-  auto& throb = strip.AddComponent<IdleMotion>();
-  throb.period = 0.2f;
-  throb.pulse = {0, 0.3f};
-  for (const auto& [color, share] : {std::pair{kDanger, 1.f}, {kDangerCore, 0.3f}}) {
-    auto& band = AddSprite(strip, "effects/particles#band", SortingLayer::Effects);
-    band.area = Rect::Around(area.Center(), area.Size() * Vec2(1, share));
-    band.tileX = true;
-    band.color = color;
-  }
-  return Hidden(strip);
-}
-
 void AddSwitches(GameObject& root, GameObject& picture, GameObject& warning) {
   root.AddComponent<EnableDisable>().objectToChange = {picture, warning};
 }
@@ -91,13 +70,6 @@ void SetUpMind(AI& ai, const Figure& figure, const DataNode& record, int damage,
   ai.beamCollider = AddQueryArea(root, area);
   ai.battleMusic = BattleMusic();
   AddSwitches(root, Hidden(picture), AddDangerStrip(root, {{area.min.x, -0.7f}, {0, 0.7f}}));
-}
-
-GameObject& AddBossBeam(GameObject& root, const Figure& figure, const DataNode& special) {
-  GameObject& muzzle = figure.Follow(root, "muzzle");
-  AddBeam(muzzle, {}, special.Get<float>("length"), special.Get<float>("width"),
-          special.Get<Color>("color"));
-  return muzzle;
 }
 
 BaseBossAI& AddBeamAI(GameObject& root, BossType type) {
@@ -149,6 +121,33 @@ GameObject& AddMechLightning(GameObject& root, const Figure& figure, const Rect&
 }
 
 }  // namespace
+
+GameObject& AddStars(GameObject& root, const Figure& figure) {
+  GameObject& head = figure.Follow(root, "head");
+  AddKnockOutStars(head, {0, 0.4f}, 1.4f);
+  return Hidden(head);
+}
+
+GameObject& AddDangerStrip(GameObject& parent, const Rect& area) {
+  GameObject& strip = parent.AddChild("Danger");
+  auto& throb = strip.AddComponent<IdleMotion>();
+  throb.period = 0.2f;
+  throb.pulse = {0, 0.3f};
+  for (const auto& [color, share] : {std::pair{kDanger, 1.f}, {kDangerCore, 0.3f}}) {
+    auto& band = AddSprite(strip, "effects/particles#band", SortingLayer::Effects);
+    band.area = Rect::Around(area.Center(), area.Size() * Vec2(1, share));
+    band.tileX = true;
+    band.color = color;
+  }
+  return Hidden(strip);
+}
+
+GameObject& AddBossBeam(GameObject& root, const Figure& figure, const DataNode& special) {
+  GameObject& muzzle = figure.Follow(root, "muzzle");
+  AddBeam(muzzle, {}, special.Get<float>("length"), special.Get<float>("width"),
+          special.Get<Color>("color"));
+  return muzzle;
+}
 
 Component& AddWalkerMind(Boss& boss, const Figure& figure, const DataNode& record, int damage) {
   BaseBossAI& ai = AddSpecialAI(boss, figure, record, damage);

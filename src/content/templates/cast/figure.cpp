@@ -80,8 +80,9 @@ Figure AddFigure(GameObject& parent, const DataNode& record, int sortingOrder) {
 }
 
 Animator& AddAnimator(GameObject& object, const Figure& figure, const DataNode& record,
-                      GameObject& voice) {
-  auto& animator = object.AddComponent<Animator>(record.Get<std::string>("graph"));
+                      GameObject& voice, std::string_view graph) {
+  auto& animator =
+      object.AddComponent<Animator>(graph.empty() ? record.Get<std::string>("graph") : graph);
   object.AddComponent<FigureCues>().figure = figure.renderer;
   AddSounds(object, record, voice);
   const float size = figure.Body().max.y / kMonsterHeight;
@@ -99,6 +100,8 @@ RigidBody& AddFighterBody(GameObject& root, const Rect& box) {
   collider.friction = 0;
   return body;
 }
+
+void FlashHit(RigRenderer& figure) { figure.Flash(kFlashSeconds, kHitFlash); }
 
 void AddHealth(GameObject& root, const Figure& figure) {
   auto& health = root.AddComponent<HealthController>();

@@ -43,12 +43,15 @@ Figure AddFigure(GameObject& parent, const DataNode& record, int sortingOrder);
 
 // The animator, and what every graph calls on: `FigureCues`; the sound groups 0 step, 1 hurt,
 // 2 struck, 3 swing, 4 roar, 5 thud and 6 special, which the record's "sounds" may rename; and the
-// particle effects 0 step dust and 1 landing dust. The sounds come from `voice`.
+// particle effects 0 step dust and 1 landing dust. The sounds come from `voice`. Without
+// `graph`, it runs the record's.
 Animator& AddAnimator(GameObject& object, const Figure& figure, const DataNode& record,
-                      GameObject& voice);
+                      GameObject& voice, std::string_view graph = {});
 
 // An upright body with a box, on the root's layer.
 RigidBody& AddFighterBody(GameObject& root, const Rect& box);
+void FlashHit(RigRenderer& figure);
+
 // Health, which makes the figure flash when it is hit.
 void AddHealth(GameObject& root, const Figure& figure);
 

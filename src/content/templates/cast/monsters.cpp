@@ -18,14 +18,6 @@ constexpr float kIdleSwitchSeconds = 6;
 constexpr int kCriticalDamage = 25;
 constexpr float kCriticalChance = 0.1f;
 
-DataNode RecordOf(const CharacterSO& definition) {
-  const DataNode records = DataNode::Load("data/monsters.json");
-  for (const DataNode& record : records.Items()) {
-    if (record.Get<std::string>("ID") == definition.ID) return record;
-  }
-  records.Fail("has no monster " + definition.ID);
-}
-
 void AddMovement(GameObject& root, const Figure& figure, const DataNode& record) {
   const Rect body = figure.Body(), tucked{body.min + Vec2(0, kTuck), body.max};
   auto& movement = root.AddComponent<CharacterMovementController>();
@@ -54,7 +46,7 @@ void AddCombat(GameObject& root, GameObject& model, const Figure& figure, const 
 }
 
 void BuildMonster(GameObject& root, CharacterSO& definition) {
-  const DataNode record = RecordOf(definition);
+  const DataNode record = MonsterRecord(definition.ID);
   root.tag = tags::kPlayer;
   root.layer = layers::kPlayer;
   root.transform.SetLocalScale({-1, 1, 1});
@@ -85,6 +77,14 @@ void BuildMonster(GameObject& root, CharacterSO& definition) {
 }
 
 }  // namespace
+
+DataNode MonsterRecord(const std::string& id) {
+  const DataNode records = DataNode::Load("data/monsters.json");
+  for (const DataNode& record : records.Items()) {
+    if (record.Get<std::string>("ID") == id) return record;
+  }
+  records.Fail("has no monster " + id);
+}
 
 Template MonsterTemplate(CharacterSO& definition) {
   return Template(definition.ID, [definition = Ref(definition)](GameObject& root) {

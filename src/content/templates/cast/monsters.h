@@ -5,7 +5,11 @@
 
 namespace brumax {
 
+class DataNode;
+
 // Carries a `PlayerController`, and faces right. Its root belongs on the ground.
 Template MonsterTemplate(CharacterSO& definition);
+
+DataNode MonsterRecord(const std::string& id);
 
 }  // namespace brumax
