@@ -11,6 +11,7 @@ void SeparateFighters() {
       // Whether two players' monsters meet is up to the match.
       if (one != kPlayer || other != kPlayer) Physics::IgnoreLayerCollision(one, other);
     }
+    Physics::IgnoreLayerCollision(one, kFence, one != kEnemy);
   }
 }
 

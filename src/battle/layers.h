@@ -18,6 +18,8 @@ inline constexpr int kCollectables = 9;
 inline constexpr int kGrenade = 10;
 // Severed heads and the like, which meet only the scenery.
 inline constexpr int kDebris = 11;
+// Keeps enemies from walking off an edge. Nothing else meets it.
+inline constexpr int kFence = 12;
 
 inline constexpr LayerMask kScenery = LayerMask::Of({kGround, kWall});
 // What the player's blows land on, and what the enemies' do.

@@ -1,5 +1,8 @@
 #include "battle/actors/health.h"
+#include "battle/layers.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/ui.h"
@@ -69,6 +72,29 @@ std::string CaptionOf(const GameObject& widget) {
     if (!label->text.empty()) return label->text;
   }
   return "";
+}
+
+Json Terrain() {
+  constexpr Vec2 kInSight{110, 40};
+  constexpr std::pair<const char*, int> kKinds[] = {{"monster", layers::kPlayer},
+                                                    {"ground", layers::kGround},
+                                                    {"wall", layers::kWall},
+                                                    {"prop", layers::kBrokenObjects}};
+  Json solids = Json::array();
+  const GameObject* monster = GameObject::FindWithTag(tags::kPlayer);
+  if (!monster) return {{"solids", solids}};
+  for (const auto& [kind, layer] : kKinds) {
+    std::array<Collider*, 128> found;
+    const int count = Physics::OverlapBox(monster->transform.Position2D(), kInSight, 0,
+                                          LayerMask::Of({layer}), found);
+    for (const Collider* solid : std::span(found).first(count)) {
+      if (solid->isTrigger) continue;
+      const auto [min, max] = solid->Bounds();
+      solids.push_back(
+          {{"kind", kind}, {"left", min.x}, {"right", max.x}, {"bottom", min.y}, {"top", max.y}});
+    }
+  }
+  return {{"solids", solids}};
 }
 
 Json Look() {

@@ -54,6 +54,8 @@ Json Playtest::Answer(const std::string& line) {
       answer = Look();
     } else if (command == "census") {
       answer = Census();
+    } else if (command == "terrain") {
+      answer = Terrain();
     } else if (command == "quit") {
       App::Quit();
     } else {

@@ -49,6 +49,8 @@ void Type(const std::string& text);
 Json Look();
 // How many objects and bytes of heap are in use.
 Json Census();
+// The floors, walls and breakables around the monster, and its own box.
+Json Terrain();
 // The first text on a widget, or nothing.
 std::string CaptionOf(const GameObject& widget);
 

@@ -1,6 +1,7 @@
 #include "battle/hud/game_over.h"
 
 #include "battle/hud/ui_manager.h"
+#include "battle/modes/arcade/arcade_game_mode.h"
 #include "battle/modes/survival/survival_game_mode.h"
 #include "engine/core/number_text.h"
 #include "engine/storage/preferences.h"
@@ -25,6 +26,8 @@ void GameOver::OnEnable() {
     Preferences::SetInt(keys::kTotalMonsterKilled, mode.totalMonsterKilled);
   } else {
     hud.gameoverSpinTicketDisplay->text = NumberText(takings.Gem);
+    hud.gameoverCurrentWaveDisplay->text =
+        std::to_string(ArcadeGameMode::GetArcadeGameMode()->currentStage + 1);
     hud.gameoverBestWaveDisplay->text = std::to_string(SecureStore::GetInt(keys::kMaxStage));
   }
 }

@@ -1,22 +1,10 @@
 #include "battle/modes/game_mode_base.h"
 
-#include "battle/hud/pop_up_text_manager.h"
+#include "battle/modes/effects/fight_texts.h"
 #include "battle/modes/spawning/monster_spawning.h"
 #include "profile/services/google_play_achivement.h"
 
 namespace brumax {
-namespace {
-
-constexpr Color kSpecialColor{1, 0, 1, 1};
-constexpr Color kHitColor{1, 0.92156863f, 0.015686275f, 1};
-constexpr Color kCriticalColor{1, 0, 0, 1};
-constexpr Color kHealColor{0, 1, 0, 1};
-
-void ShowText(Transform& where, const std::string& text, Color color) {
-  PopUpTextManager::Instance()->PopUpTextAtTransfrom(where, {}, text, color, false);
-}
-
-}  // namespace
 
 void GameModeBase::OnCreate() {
   instance = this;
@@ -43,14 +31,9 @@ void GameModeBase::SpawnCharacter() {
 
 void GameModeBase::RespawnPlayer() { StartRoutine(playerController->Respawn()); }
 
-void GameModeBase::ShowDamage(Transform& where, DamageInfo damageInfo) {
-  ShowText(where, fmt::format("-{}", damageInfo.damage),
-           damageInfo.critical ? kCriticalColor : kHitColor);
-}
-
 void GameModeBase::OnSpecialAttackReady(bool status) {
   if (!status) return;
-  ShowText(playerController->transform, "Special Ready", kSpecialColor);
+  ShowSpecialReady(playerController->transform);
   GooglePlayAchivement::Instance()->UnlockAngryKingAchievement();
 }
 
@@ -58,9 +41,7 @@ void GameModeBase::OnPlayerHit(DamageInfo damageInfo) {
   ShowDamage(playerController->transform, damageInfo);
 }
 
-void GameModeBase::OnPlayerHeal(int amount) {
-  ShowText(playerController->transform, fmt::format("+{}", amount), kHealColor);
-}
+void GameModeBase::OnPlayerHeal(int amount) { ShowHeal(playerController->transform, amount); }
 
 void GameModeBase::OnPlayerDead(DamageInfo damageInfo) {
   ShowDamage(playerController->transform, damageInfo);

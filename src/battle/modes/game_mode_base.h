@@ -33,8 +33,6 @@ class GameModeBase : public Component {
   virtual Routine GameOver();
   virtual void OnPlayerRespawned() {}
 
-  static void ShowDamage(Transform& where, DamageInfo damageInfo);
-
   Ref<CharacterSO> selectedCharacterSO;
   Ref<PlayerController> playerController;
 

@@ -24,7 +24,9 @@ void AddStageCard(GameObject& row, const DataNode& record, int number) {
   const auto frame = Well(card).Size(200, 200).At(kTop, {0, -54});
   Image(frame, Sprites::Get("portraits/" + record.Get<std::string>("portrait")), {188, 188});
   stage.stageNameDisplay = Label(card, "", kTitleText).At(kTop, {0, -260});
-  Label(card, fmt::format("{} rounds", record.Get<int>("rounds")), kSmallText).At(kTop, {0, -318});
+  const int rounds = record.Get<int>("rounds");
+  Label(card, fmt::format("{} round{}", rounds, rounds == 1 ? "" : "s"), kSmallText)
+      .At(kTop, {0, -318});
   const auto rewards = Row(card, 20).Height(44).At(kBottom, {0, 18});
   const TextStyle style = kHeadingText.Sized(32);
   Amount(rewards, "gold", NumberText(record.Get<float>("goldReward")), style.In(Theme::kGold));

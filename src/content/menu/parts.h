@@ -19,6 +19,7 @@ Home AddHome(MainMenu& menu);
 void AddCounters(MainMenu& menu);
 void AddMonsterScreen(MainMenu& menu, const Home& home);
 void AddArcadeScreen(MainMenu& menu, const Home& home);
+void AddStoryScreen(MainMenu& menu, const Home& home);
 void AddWheelScreen(MainMenu& menu, const Home& home);
 ShopDoor AddShopScreen(MainMenu& menu, const Home& home);
 void AddDailyWindow(MainMenu& menu, const Home& home);

@@ -26,6 +26,7 @@ void BuildMainMenuScene(GameObject& scene) {
   AddCounters(menu);
   AddMonsterScreen(menu, home);
   AddArcadeScreen(menu, home);
+  AddStoryScreen(menu, home);
   AddWheelScreen(menu, home);
   AddRedeemWindow(menu, home);
   AddNoticeWindows(menu, home);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kHoverHeight = 0.8f;
 // Taller than it is drawn, so that a blow aimed at a grunt finds it too.
-constexpr Rect kBreakableBox{{-0.9f, 0}, {0.9f, 2.2f}};
+constexpr Vec2 kBreakableSize{1.8f, 2.2f};
 
 DataNode Record(std::string_view kind, std::string_view name) {
   return DataNode::Load("data/loot.json")[kind][name];
@@ -22,9 +22,9 @@ Prop PropOf(const DataNode& record) {
       {"coin", "boss_loot", "health_orb", "grenade", "health_kit", "crate", "barrel"});
 }
 
-TemplateOf<Particle> Splinters() {
-  return {"Splinters", [](GameObject& effect) {
-            BuildEffect(effect, "splinters").playOnEnable = true;
+TemplateOf<Particle> Splinters(const std::string& debris) {
+  return {"Broken " + debris, [debris](GameObject& effect) {
+            BuildEffect(effect, debris).playOnEnable = true;
             effect.AddComponent<Particle>();
             auto& sound = effect.AddComponent<AudioSource>();
             sound.clip = AudioClip("sound/break_1");
@@ -51,11 +51,21 @@ TemplateOf<Loot> LootTemplate(std::string_view name) {
 TemplateOf<BreakableObject> BreakableTemplate(std::string_view name) {
   return {std::string(name), [record = Record("breakables", name)](GameObject& object) {
             object.layer = layers::kBrokenObjects;
-            object.AddComponent<BoxCollider>().SetBox(kBreakableBox);
+            const Vec2 size = record.Get("size", kBreakableSize);
+            const Rect box = Rect::Around({0, size.y / 2}, size);
+            object.AddComponent<BoxCollider>().SetBox(box);
+            if (record.Get("solid", false)) {
+              GameObject& bulk = object.AddChild("Bulk");
+              bulk.layer = layers::kWall;
+              bulk.AddComponent<BoxCollider>().SetBox(box);
+            }
             auto& prop = object.AddComponent<BreakableObject>();
-            prop.objectSprite = AddProp(object, PropOf(record)).gameObject;
+            prop.objectSprite =
+                (record.Has("sprite") ? AddSprite(object, record.Get<std::string>("sprite"))
+                                      : AddProp(object, PropOf(record)))
+                    .gameObject;
             prop.lootPrefab = LootTemplate(record.Get<std::string>("loot"));
-            prop.breakParticle = Splinters();
+            prop.breakParticle = Splinters(record.Get("debris", "splinters"));
           }};
 }
 

@@ -50,13 +50,15 @@ void Fighter::MoveOn(const Sight& sight) {
 void Fighter::Act(const Sight& sight) {
   const Sight::Actor *player = sight.Player(), *enemy = sight.NearestEnemy();
   if (!player || !enemy) return atPeace(sight);
-  if (Dismiss(sight)) return;
+  if (!Dismiss(sight)) Engage(*player, enemy->x);
+}
 
+void Fighter::Engage(const Sight::Actor& player, float x) {
   // The monster's facing can't be seen, so it is told from the way it last moved.
-  const float gap = enemy->x - player->x;
+  const float gap = x - player.x;
   const int towards = gap < 0 ? -1 : 1;
-  if (walking != 0 && (player->x - lastX) * float(walking) > 0.05f) facing = walking;
-  lastX = player->x;
+  if (walking != 0 && (player.x - lastX) * float(walking) > 0.05f) facing = walking;
+  lastX = player.x;
   if (std::abs(gap) > reach || facing != towards) return Walk(towards);
 
   Walk(0);

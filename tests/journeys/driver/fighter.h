@@ -27,6 +27,8 @@ class Fighter {
   // Holds the control for that direction (-1, 0 or 1).
   void Walk(int direction);
   void MoveOn(const Sight& sight);
+  // One move against whatever stands at `x`: a step towards it, or a blow.
+  void Engage(const Sight::Actor& player, float x);
   // Closes a dialogue or an advertisement, or picks a card. False if there was none.
   bool Dismiss(const Sight& sight);
 

@@ -19,6 +19,8 @@ class CameraShake : public Component {
 
   // The tag of the object to follow at first.
   std::string target = tags::kPlayer;
+  // The bounds are then those of the active story stage.
+  bool isStory = false;
 
  private:
   void OnEnable() override;

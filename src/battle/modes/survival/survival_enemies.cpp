@@ -2,6 +2,7 @@
 #include "battle/enemies/bosses/base_boss_ai.h"
 #include "battle/hud/dialog.h"
 #include "battle/hud/survival_mode_ui.h"
+#include "battle/modes/effects/fight_texts.h"
 #include "battle/modes/spawning/spawn_point.h"
 #include "battle/modes/survival/survival_game_mode.h"
 #include "engine/core/random.h"

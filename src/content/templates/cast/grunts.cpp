@@ -130,12 +130,15 @@ std::shared_ptr<const EnemyData> ReadGruntData(std::string_view id) {
   return data;
 }
 
-TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> strength) {
+TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> strength,
+                                  GameObject::Builder more) {
   // The pool tells templates apart by their names.
   std::string name = RecordOf(id).Get<std::string>("name");
   if (strength) name += fmt::format(" {}/{}", strength->health, strength->damage);
-  return {name,
-          [id = std::string(id), strength](GameObject& root) { BuildGrunt(root, id, strength); }};
+  return {name, [id = std::string(id), strength, more = std::move(more)](GameObject& root) {
+            BuildGrunt(root, id, strength);
+            if (more) more(root);
+          }};
 }
 
 Monster& AddGrunt(GameObject& parent, std::string_view id, Vec2 at,

@@ -12,8 +12,10 @@ namespace brumax {
 class Villager;
 
 // For the pool. Every spawn has this strength, or its record's, until the mode calls `SetUp`.
-// A sentry from the pool hunts the player from any distance.
-TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> strength = {});
+// A sentry from the pool hunts the player from any distance. `more` adds to each grunt as it is
+// built.
+TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> strength = {},
+                                  GameObject::Builder more = {});
 
 // One that stands in the scene from the start, and is gone a while after its death. A sentry
 // patrols about this place; the others make for the player as soon as they are active.

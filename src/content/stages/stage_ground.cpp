@@ -1,0 +1,257 @@
+// What stands on a stage's ground, and the gates, battles and bosses that bar the way.
+#include "battle/enemies/bosses/dragon_boss_ai.h"
+#include "battle/enemies/grunts/monster.h"
+#include "battle/enemies/grunts/villager.h"
+#include "battle/layers.h"
+#include "battle/modes/effects/camera_shake.h"
+#include "battle/modes/effects/slow_mo.h"
+#include "battle/modes/helpers/universal_trigger.h"
+#include "battle/modes/loot/breakable_object.h"
+#include "battle/modes/loot/interaction_manager.h"
+#include "battle/modes/loot/random_spawn.h"
+#include "battle/modes/scenery/idle_motion.h"
+#include "battle/modes/stage/gate.h"
+#include "battle/modes/stage/hazards.h"
+#include "battle/modes/stage/objectives.h"
+#include "content/scenes/battle_base.h"
+#include "content/stages/stage_builder.h"
+#include "content/templates/cast/bosses.h"
+#include "content/templates/cast/grunts.h"
+#include "content/templates/cast/missiles.h"
+#include "content/templates/effects.h"
+#include "content/templates/props.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clip_player.h"
+#include "engine/anim/rig_renderer.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace brumax {
+namespace {
+
+// Further than the widest screen sees.
+constexpr float kWakeDistance = 19;
+// Doors stand this far inside their section, so that no monster has to wait over an edge.
+constexpr float kDoorInset = 2;
+constexpr float kBossInset = 9;
+constexpr float kPlateLength = 8;
+// Faster than any monster runs, and slower than any lands.
+constexpr float kStompSpeed = 13;
+constexpr float kRiftInterval = 3.2f;
+constexpr float kRockfallLead = 14, kRockfallReload = 12;
+
+// The section that is being furnished.
+struct Plot {
+  const StageSite& site;
+  Stretch ground;
+  // What its gate waits for, if it has one.
+  std::string key;
+  Ref<Gate> gate;
+
+  // What to call when this thing has been dealt with.
+  std::function<void()> Lock(std::string_view kind) const {
+    if (kind != key) return [] {};
+    ++gate->locks;
+    return [gate = gate] { gate->Unlock(); };
+  }
+};
+
+void AddGate(Plot& plot, const DataNode& key) {
+  static constexpr const char* kOrders[] = {"Defeat the guards", "Free the villagers",
+                                            "Smash the totems", "Stomp on the plate",
+                                            "Close the rift"};
+  const std::string order = kOrders[key.AsEnum<int>({"guards", "cage", "totem", "plate", "rift"})];
+  const Stretch& ground = plot.ground;
+  DoorAnims& door = AddDoor(plot.site.root, ground.At(ground.Length() - kDoorInset), false);
+  plot.key = key.As<std::string>();
+  plot.gate = door.gameObject.AddComponent<Gate>();
+  plot.gate->door = door;
+  const bool counted = plot.key != "plate" && plot.key != "rift";
+  plot.site.objectives.Add(ground.left, [gate = plot.gate, order, counted]() -> std::string {
+    if (gate->locks == 0) return "";
+    return counted ? fmt::format("{}: {} left", order, gate->locks) : order;
+  });
+}
+
+void PlaceGrunt(const Plot& plot, const std::string& id, Vec2 at) {
+  GameObject& root = plot.site.root;
+  Monster& grunt = AddGrunt(root, id, at, plot.site.difficulty.Of(id));
+  AddCasualty(grunt.gameObject, "coin", Casualty::Remains::Left);
+  grunt.OnEnemyKilled.Add([unlock = plot.Lock("guards")](EnemyBase&, DamageInfo) { unlock(); });
+  grunt.gameObject.SetActive(false);
+  OnFirstTrip(AddTripwire(root, std::max(at.x - kWakeDistance, StartOf(plot.site.stage).x)),
+              [&grunt] { grunt.gameObject.SetActive(true); });
+}
+
+void PlaceFurniture(const Plot& plot, const DataNode& name, Vec2 at) {
+  GameObject& object = AddFurniture(plot.site.root, name, at);
+  auto* breakable = object.GetComponent<BreakableObject>();
+  if (!breakable) return;
+  const auto kind = name.As<std::string>();
+  Ref<GameObject> freed;
+  if (kind == "cage") {
+    GameObject& captive = object.AddChild("Captive", {0, 0.3f});
+    captive.AddComponent<RigRenderer>("villager").SortAt(SortingLayer::Props, -1);
+    captive.AddComponent<Animator>("captive");
+    freed = AddVillager(plot.site.root, at).gameObject;
+    freed->SetActive(false);
+  }
+  breakable->OnCleanUp = [unlock = plot.Lock(kind), freed](BreakableObject&) {
+    if (freed) freed->SetActive(true);
+    unlock();
+  };
+}
+
+// Pressed by landing on it. A call of "Play" on its object raises its picture again.
+InteractionManager& AddPlate(GameObject& root, Vec2 at) {
+  GameObject& plate =
+      AddGround(root, Rect::Around(at - Vec2(0, 0.5f), {kPlateLength, 1})).gameObject;
+  GameObject& top = plate.AddChild("Top", {0, 0.5f});
+  AddSprite(top, "props/stage#plate_bed").sortingOrder = 2;
+  AddSprite(top, "props/stage#plate").gameObject.name = "Pad";
+  AddHint(top, {});
+  auto& stomp = plate.AddComponent<InteractionManager>();
+  stomp.interactionType = InteractionManager::InteractionType::Collision;
+  stomp.universalCollision = plate.AddComponent<UniversalCollision>();
+  stomp.universalCollision->forceNeeded = kStompSpeed;
+  stomp.OnHit.Add(
+      [&clips = plate.AddComponent<ClipPlayer>("plate"), &slam = AddEffect(top, "slam")] {
+        clips.Play("Press");
+        slam.Play();
+        Audio::Play(AudioClip("sound/slam"));
+      });
+  return stomp;
+}
+
+// Pours out grunts from the monster's approach until it has thrown the lever beyond.
+void PlaceRift(const Plot& plot, const DataNode& grunts, Vec2 at) {
+  GameObject& root = plot.site.root;
+  GameObject& rift = root.AddChild("Rift", at);
+  GameObject& picture = AddPortal(rift);
+  auto& spawner = rift.AddComponent<RandomSpawn>();
+  for (const std::string& id : grunts.AsList<std::string>()) {
+    spawner.spawnItem.push_back(
+        SummonedGrunt(id, plot.site.difficulty, Casualty::Remains::Destroyed));
+  }
+  spawner.hitEffect = Template("Rift sparks", [](GameObject& effect) {
+    BuildEffect(effect, "pull").playOnEnable = true;
+    Destroy(effect, kRiftInterval);
+  });
+  spawner.spawnDelay = kRiftInterval;
+  spawner.SetEnabled(false);
+  OnFirstTrip(AddTripwire(root, plot.ground.left), [&spawner] { spawner.SetEnabled(true); });
+
+  InteractionManager& lever = AddStageLever(root, at + Vec2(6, 0));
+  lever.OnHit.Add(plot.Lock("rift"));
+  lever.OnHit.Add([&spawner, &picture, &blast = AddEffect(rift, "explosion", {}, 1.5f)] {
+    spawner.stopSpawning = true;
+    picture.SetActive(false);
+    blast.Play();
+    Audio::Play(AudioClip("sound/explosion_1"));
+  });
+}
+
+void PlaceFireRain(const Plot& plot, float phase, Vec2 at) {
+  GameObject& object =
+      AddSprite(plot.site.root, "props/stage#scorch", SortingLayer::Props, at).gameObject;
+  auto& rain = object.AddComponent<FireRain>();
+  rain.fireball = FireballTemplate(2 * plot.site.difficulty.damage);
+  rain.warning = FireWarningTemplate();
+  rain.height = kFireballHeight;
+  rain.phase = phase;
+}
+
+// It breaks loose behind a monster that passes `at`, and runs for `length`.
+void PlaceAvalanche(const Plot& plot, float length, Vec2 at) {
+  GameObject& slide = plot.site.root.AddChild("Avalanche", {at.x - kWakeDistance - 1, 0});
+  slide.SetActive(false);
+  auto& front = slide.AddComponent<BoxCollider>();
+  front.isTrigger = true;
+  front.SetBox({{-30, 0}, {-1, 30}});
+  slide.AddComponent<DeathZone>();
+  slide.AddComponent<Avalanche>().endX = at.x + length;
+  for (const float period : {0.9f, 0.6f}) {
+    const bool near = period < 0.7f;
+    SpriteRenderer& snow = AddSprite(slide, "props/avalanche", SortingLayer::Foreground,
+                                     near ? Vec2(-0.8f, -1.6f) : Vec2(0, 0.6f));
+    snow.color = near ? Color{} : Color::Hex(0x9db8e8);
+    auto& churn = snow.gameObject.AddComponent<IdleMotion>();
+    churn.period = period;
+    churn.orbit = {0.35f, 0.3f};
+  }
+  OnFirstTrip(AddTripwire(plot.site.root, at.x), [&slide] {
+    slide.SetActive(true);
+    CameraShake::Instance()->ShakeCamera(2, 2.5f);
+    Audio::Play(AudioClip("sound/ground_wave"));
+  });
+  plot.site.objectives.Add(at.x,
+                           [&slide] { return slide.IsActive() ? "Run from the avalanche!" : ""; });
+}
+
+// [x, name] or [x, name, detail].
+void PlaceThing(const Plot& plot, const DataNode& thing) {
+  const Vec2 at = plot.ground.At(thing.At(0).As<float>());
+  const auto name = thing.At(1).As<std::string>();
+  if (DataNode::Load("data/grunts.json").Has(name)) return PlaceGrunt(plot, name, at);
+  if (name == "villager") return void(AddVillager(plot.site.root, at));
+  if (name == "sign") return AddSign(plot.site.root, at, thing.At(2).As<std::string>());
+  if (name == "plate") return void(AddPlate(plot.site.root, at).OnHit.Add(plot.Lock(name)));
+  if (name == "rift") return PlaceRift(plot, thing.At(2), at);
+  if (name == "fire") return PlaceFireRain(plot, thing.At(2).As<float>(), at);
+  if (name == "avalanche") return PlaceAvalanche(plot, thing.At(2).As<float>(), at);
+  PlaceFurniture(plot, thing.At(1), at);
+}
+
+// A plate that brings rocks down on the dragon, and rises again after a while.
+void AddRockfall(GameObject& root, DragonBossAI& dragon) {
+  InteractionManager& plate =
+      AddPlate(root, dragon.transform.Position2D() - Vec2(kRockfallLead, 0));
+  plate.OnHit.Add([&plate, &dragon, &rocks = AddEffect(dragon.gameObject, "rockfall")] {
+    plate.Invoke("ResetInteraction", kRockfallReload);
+    plate.gameObject.GetComponent<ClipPlayer>()->Invoke("Play", kRockfallReload);
+    if (dragon.state < DragonBossAI::State::Idle ||
+        !dragon.gameObject.GetComponent<Boss>()->HasHealthLeft())
+      return;
+    rocks.Play();
+    Audio::Play(AudioClip("sound/explosion_2"));
+    dragon.StunBoss();
+  });
+}
+
+void AddBossFight(const Plot& plot, const Stretch& floor, BossType type) {
+  const StageRecord& stage = plot.site.stage;
+  const Ring ring = AddRing(plot.site.root, floor);
+  const Strength strength{stage.data.bossHealth, stage.record.Get<int>("bossDamage")};
+  Boss& boss = AddBoss(ring.root, type, floor.At(floor.Length() - kBossInset),
+                       BossEntrance::OnApproach, strength)
+                   .boss;
+  AddCasualty(boss.gameObject, "boss_loot", Casualty::Remains::Left);
+  if (auto* dragon = boss.gameObject.GetComponent<DragonBossAI>()) AddRockfall(ring.root, *dragon);
+  OnFirstTrip(ring.entry, [doors = ring.doors] {
+    for (DoorAnims* door : doors) door->CloseDoor();
+  });
+  boss.OnEnemyKilled.Add([doors = ring.doors](EnemyBase&, DamageInfo) {
+    SlowMo::Instance()->ActivateSlowMo();
+    for (DoorAnims* door : doors) door->OpenDoor();
+  });
+  plot.site.objectives.Add(
+      floor.left, [&boss] { return boss.IsDead() ? "" : "Defeat " + boss.Data().enemyName; });
+}
+
+}  // namespace
+
+void FurnishGround(const StageSite& site, const DataNode& section, const Stretch& ground) {
+  Plot plot{site, ground, {}, {}};
+  if (section.Has("gate")) AddGate(plot, section["gate"]);
+  for (const DataNode& thing : section.Items("things")) PlaceThing(plot, thing);
+  if (plot.gate && plot.gate->locks == 0) section["gate"].Fail("nothing here would open it");
+
+  const Stretch floor{ground.left + kDoorInset, ground.right - kDoorInset, ground.y};
+  if (section.Has("waves")) {
+    AddBattle(AddRing(site.root, floor), section["waves"], site.difficulty, site.objectives);
+  }
+  if (section.Has("boss")) AddBossFight(plot, floor, ReadBossType(section["boss"]));
+}
+
+}  // namespace brumax
