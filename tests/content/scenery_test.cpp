@@ -75,6 +75,7 @@ TEST_F(Scenery, EveryEnvironmentFillsAWideViewWhereverItIsSwitchedOn) {
     }
     Destroy(root);
   }
+  EXPECT_LT(Display::TextureBytes(), 40u << 20) << "those left behind must make room";
 }
 
 TEST_F(Scenery, EveryEffectShowsAndUnlessItLoopsReturnsToItsPool) {

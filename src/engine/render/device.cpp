@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ namespace brumax {
 namespace {
 
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
-// Beyond this, loading a texture first drops those that have gone longest without being drawn.
+// Beyond this, loading a texture first drops the largest of those that are not on show.
 constexpr size_t kTextureBudget = 40 << 20;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 
@@ -73,6 +74,9 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
       glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
   SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+  // Otherwise the allocator learns to keep blocks as large as textures, and a dropped one's memory
+  // never goes back to the system.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   if (!offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
 }
 
@@ -134,6 +138,11 @@ void Device::Submit(const Painter& painter) {
   const float height = painter.clips.front().max.y;
   const auto& vertices = painter.screenVertices;
   constexpr int kStride = sizeof(Painter::ScreenVertex);
+  // All that is on show is marked before any loading has to make room.
+  for (const Painter::Batch& batch : painter.batches) {
+    const auto resident = residents.find(batch.texture);
+    if (resident != residents.end()) resident->second.lastDrawn = frame;
+  }
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
@@ -190,17 +199,18 @@ SDL_Texture* Device::Use(const Texture& texture) {
   if (&texture == &glyphs.texture) return glyphTexture.get();
   auto found = residents.find(&texture);
   if (found == residents.end()) found = residents.emplace(&texture, Load(texture)).first;
-  found->second.lastDrawn = frame;
   return found->second.texture.get();
 }
 
 void Device::MakeRoom(size_t bytes) {
+  // What is on show stays, whatever the budget says.
+  const auto spare = [this](const auto& entry) {
+    return entry.second.lastDrawn == frame ? 0 : entry.second.bytes;
+  };
   while (!residents.empty() && TextureBytes() + bytes > kTextureBudget) {
-    const auto oldest = std::ranges::min_element(
-        residents, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-    // What is on show stays, whatever the budget says.
-    if (oldest->second.lastDrawn + 1 >= frame) return;
-    residents.erase(oldest);
+    const auto largest = std::ranges::max_element(residents, {}, spare);
+    if (spare(*largest) == 0) return;
+    residents.erase(largest);
   }
 }
 
