@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf openal vorbisfile libenet libcurl libcrypto)
+  sdl2 SDL2_image SDL2_ttf libpng openal vorbisfile libenet libcurl libcrypto)
 
 # Only the engine's sources see these.
 add_library(platform_libraries INTERFACE)

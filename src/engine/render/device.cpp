@@ -5,9 +5,11 @@
 #include <malloc.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/png_reader.h"
 
 namespace brumax {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 // Beyond this, loading a texture first drops the largest of those that are not on show.
 constexpr size_t kTextureBudget = 40 << 20;
+constexpr int kRowsPerUpload = 64;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 
 template <typename T>
@@ -30,9 +33,8 @@ SDL_BlendMode BlendMode(bool premultiplied) {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-void Premultiply(SDL_Surface& image) {
-  auto* pixel = static_cast<uint8_t*>(image.pixels);
-  for (const uint8_t* end = pixel + image.pitch * image.h; pixel < end; pixel += 4) {
+void Premultiply(std::span<uint8_t> rgba) {
+  for (uint8_t* pixel = rgba.data(); pixel < rgba.data() + rgba.size(); pixel += 4) {
     if (pixel[3] == 255) continue;
     for (int c = 0; c < 3; ++c) pixel[c] = uint8_t((pixel[c] * pixel[3] + 127) / 255);
   }
@@ -105,9 +107,6 @@ void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&
   Painter painter(*this, size);
   Guarded("Drawing", [&] { draw(painter); });
   painter.Flush();
-  std::erase_if(residents, [this](const auto& entry) {
-    return frame - entry.second.lastDrawn > kFramesUntilUnused;
-  });
 }
 
 void Device::DrawToWindow(Color background, const std::function<void(Painter&)>& draw) {
@@ -143,6 +142,9 @@ void Device::Submit(const Painter& painter) {
     const auto resident = residents.find(batch.texture);
     if (resident != residents.end()) resident->second.lastDrawn = frame;
   }
+  const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
+  std::erase_if(residents,
+                [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
@@ -182,17 +184,23 @@ Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
 }
 
 Device::Resident Device::Load(const Texture& texture) {
-  const Owned<SDL_Surface> image(IMG_Load(Assets::Path(texture.file).c_str()), SDL_FreeSurface);
-  if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    Log::Error("{}: {}", texture.file, image ? "expected RGBA pixels" : SDL_GetError());
+  try {
+    PngReader image(texture.file);
+    const int width = image.Width(), height = image.Height();
+    const size_t bytes = size_t(width) * height * 4;
+    MakeRoom(bytes);
+    Resident resident{Create(width, height, SDL_TEXTUREACCESS_STATIC), bytes, frame};
+    for (int y = 0; y < height; y += kRowsPerUpload) {
+      const SDL_Rect band{0, y, width, std::min(kRowsPerUpload, height - y)};
+      const std::span<uint8_t> rows = image.ReadRows(band.h);
+      if (premultiplied) Premultiply(rows);
+      SDL_UpdateTexture(resident.texture.get(), &band, rows.data(), width * 4);
+    }
+    return resident;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
     return {{nullptr, SDL_DestroyTexture}, 0, frame};
   }
-  const size_t bytes = size_t(image->pitch) * image->h;
-  MakeRoom(bytes);
-  if (premultiplied) Premultiply(*image);
-  Resident resident{Create(image->w, image->h, SDL_TEXTUREACCESS_STATIC), bytes, frame};
-  SDL_UpdateTexture(resident.texture.get(), nullptr, image->pixels, image->pitch);
-  return resident;
 }
 
 SDL_Texture* Device::Use(const Texture& texture) {

@@ -41,7 +41,7 @@ class Device {
   // False only on SDL's software renderer, which can't blend that way.
   bool IsPremultiplied() const { return premultiplied; }
 
-  void DropTextures() { residents.clear(); }
+  void DropTextures() { sceneChanged = true; }
   int DrawCalls() const { return drawCalls; }
   size_t TextureBytes() const;
 
@@ -72,6 +72,7 @@ class Device {
   bool premultiplied = false;
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
+  bool sceneChanged = false;
   uint64_t frame = 0;
   int drawCalls = 0;
 };

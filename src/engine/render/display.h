@@ -53,7 +53,7 @@ class Display : public Object {
   // The engine's steps. Neither does anything when headless.
   void PollEvents();
   void Present();
-  // Frees every texture; those still needed come back when they are next drawn.
+  // Has the next frame free every texture that it doesn't show, before it loads any.
   void DropTextures();
 
  private:

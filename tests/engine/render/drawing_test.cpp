@@ -107,6 +107,7 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   Display::Capture();
   EXPECT_GT(Display::TextureBytes(), 0u);
   engine->Open("Second");
+  Display::Capture();
   EXPECT_EQ(Display::TextureBytes(), 0u);
   EXPECT_THROW(Sprites::Get("props/items#nothing"), AssetError);
   EXPECT_THROW(Sprites::Sheet("props/nothing"), AssetError);

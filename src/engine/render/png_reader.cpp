@@ -1,0 +1,42 @@
+#include "engine/render/png_reader.h"
+
+#include <png.h>
+
+#include "engine/core/assets.h"
+
+namespace brumax {
+
+PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
+
+PngReader::PngReader(std::string assetName)
+    : name(std::move(assetName)), content(Assets::Read(name)) {
+  const auto fail = [](png_struct* png, const char* problem) {
+    throw AssetError(static_cast<PngReader*>(png_get_error_ptr(png))->name, "", problem);
+  };
+  const auto read = [](png_struct* png, uint8_t* bytes, size_t count) {
+    PngReader& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (self.content.copy(reinterpret_cast<char*>(bytes), count, self.position) < count) {
+      png_error(png, "the file is cut short");
+    }
+    self.position += count;
+  };
+  png_struct* png = decoder.png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, nullptr);
+  png_info* info = decoder.info = png_create_info_struct(png);
+  png_set_read_fn(png, this, read);
+  png_read_info(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA || png_get_bit_depth(png, info) != 8) {
+    throw AssetError(name, "", "expected 8-bit RGBA pixels");
+  }
+  width = int(png_get_image_width(png, info));
+  height = int(png_get_image_height(png, info));
+}
+
+std::span<uint8_t> PngReader::ReadRows(int count) {
+  const size_t pitch = size_t(width) * 4;
+  rows.resize(pitch * count);
+  for (int row = 0; row < count; ++row) png_read_row(decoder.png, &rows[row * pitch], nullptr);
+  return rows;
+}
+
+}  // namespace brumax
