@@ -2,6 +2,7 @@
 
 #include "battle/actors/player_controller.h"
 #include "battle/enemies/grunts/attacker_monster_ai.h"
+#include "battle/hud/ui_manager.h"
 #include "battle/modes/spawning/character_switcher.h"
 #include "engine/render/particle_system.h"
 
@@ -40,6 +41,9 @@ Routine TagTeam::SwapWhenIdle() {
     mind->SetTarget(newcomer.GetTargetPoint());
     mind->SetPlayerRange();
   }
+  // A monster learns its damage in its first frame, too late for the switcher to show it.
+  co_await NextFrame();
+  UiManager::Instance()->SetStatsDisplay();
 }
 
 }  // namespace brumax
