@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "journeys/driver/fighter.h"
 #include "journeys/driver/profile.h"
+#include "journeys/online/party.h"
 #include "profile/roster/character_so.h"
 #include "support/temp_folder.h"
 
@@ -16,6 +17,11 @@ namespace brumax {
 namespace {
 
 constexpr std::array kKeys{"a", "d", "space", "q", "e", "escape", "downArrow", "start"};
+
+float Minutes() {
+  const char* minutes = std::getenv("BRUMAX_SOAK_MINUTES");
+  return minutes ? std::stof(minutes) : 2;
+}
 
 class RestlessPlayer {
  public:
@@ -81,7 +87,7 @@ class RestlessPlayer {
       game.Try("tap Close");
       Step(20);
     }
-    for (const char* next : {"Stage1", "Start"}) {
+    for (const char* next : {"Stage1", "Chapter 1 - 1", "Start"}) {
       Step(30);
       game.Try(std::string("tap ") + next);
     }
@@ -98,12 +104,15 @@ class Soak : public testing::TestWithParam<std::tuple<int, const char*>> {};
 
 TEST_P(Soak, NothingBreaks) {
   const auto [monster, scene] = GetParam();
-  const char* minutes = std::getenv("BRUMAX_SOAK_MINUTES");
   const TempFolder data;
   PrepareMonster(data.Path(), ReadRoster().at(monster)->ID, 5);
-  Game game({data.Path(), scene, uint64_t(monster)});
+  const ServerProcess server;
+  Game game({data.Path(),
+             scene,
+             uint64_t(monster),
+             {"--rooms", fmt::format("127.0.0.1:{}", server.Port())}});
   RestlessPlayer player(game, monster);
-  player.Play(minutes ? std::stof(minutes) : 3);
+  player.Play(Minutes());
   fmt::print("visited {}\n", fmt::join(player.visited, ", "));
 }
 
@@ -112,6 +121,50 @@ INSTANTIATE_TEST_SUITE_P(Endurance, Soak,
                                          std::tuple(2, "Arcade"), std::tuple(3, "Story"),
                                          std::tuple(4, "Survival"), std::tuple(5, "Arena"),
                                          std::tuple(6, "Lobby"), std::tuple(7, "Survival")));
+
+// Match after match, each left at a random moment by one player or the other.
+TEST(OnlineSoak, NothingBreaks) {
+  const ServerProcess server;
+  Party party(server.Port());
+  RandomStream random;
+  const auto inLobby = [](const Player& player) { return player.sight.Button("CreateField"); };
+  const auto fiddle = [&random](Player& player) {
+    const auto& buttons = player.sight.buttons;
+    if (player.sight.scene == "Lobby" || buttons.empty()) return;
+    if (random.Value() < 0.01f) {
+      player.game.Try("tap " + buttons[random.Range(0, int(buttons.size()))].name);
+    } else if (player.Avatar()) {
+      player.fighter.Act(player.sight);
+      if (random.Value() < 0.05f) player.fighter.hands.Press(Hands::Action::Jump);
+    }
+  };
+  party.GiveNames();
+  int matches = 0;
+  for (int looks = 0; float(looks) < Minutes() * 600; ++matches) {
+    party.MeetIn(fmt::format("Den {}", matches));
+    party.Tap(party.host, matches % 2 ? "StartDuel" : "StartCoop");
+    party.UntilBothIn(matches % 2 ? "1V1" : "CO-OP");
+    const int end = looks + random.Range(5, 600);
+    party.Until(
+        "the end of the match",
+        [&] {
+          fiddle(party.host);
+          fiddle(party.guest);
+          return ++looks >= end;
+        },
+        120);
+    party.Until("both to be back in the lobby", [&] {
+      for (Player* player : {&party.host, &party.guest}) {
+        player->fighter.Walk(0);
+        if (!player->game.Try("tap Quit") && !player->game.Try("tap Pause")) {
+          player->game.Try("tap Close");
+        }
+      }
+      return inLobby(party.host) && inLobby(party.guest);
+    });
+  }
+  fmt::print("played {} matches\n", matches);
+}
 
 }  // namespace
 }  // namespace brumax
