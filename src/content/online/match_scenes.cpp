@@ -86,9 +86,10 @@ Widget<> AddEndPanel(const MatchHud& hud, MP_GameMode& mode, std::string title) 
 }
 
 void AddKillCounters(const MatchHud& hud, MP_COOPManager& coop) {
-  const auto running = Column(hud.readouts, 0).Width(300).At(kTop, {0, -94});
-  coop.minionkillCounterDisplay = Label(running, "Minion kills: 0", kHeadingText.Sized(30));
-  coop.bossKillCounterDisplay = Label(running, "Boss kills: 0", kCaptionText.In(Theme::kGold));
+  const auto running = Row(hud.readouts, 28).Height(32).At(kTop, {0, -96});
+  coop.minionkillCounterDisplay = Label(running, "Minion kills: 0", kHeadingText.Sized(28));
+  coop.bossKillCounterDisplay =
+      Label(running, "Boss kills: 0", kHeadingText.Sized(28).In(Theme::kGold));
 
   const auto totals = Row(AddEndPanel(hud, coop, "Game Over"), 12).Fill();
   coop.totalMinionKillsDisplay = ResultTile(totals, "skull", "Minions", Theme::kText);

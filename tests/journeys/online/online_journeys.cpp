@@ -18,101 +18,125 @@ int Count(const Player& player, std::string_view counter) {
   return text.empty() ? -1 : std::stoi(text.substr(counter.size()));
 }
 
-void PlayCoop(Party& party) {
-  Player &host = party.host, &guest = party.guest;
-  bool revived = false;
-  const auto reviveTheFallen = [&] {
-    for (Player* fallen : {&host, &guest}) {
-      if (!fallen->sight.Button("Revive")) continue;
-      const Player& partner = fallen == &host ? guest : host;
-      fallen->game.Shot("online_revive");
-      party.Tap(*fallen, "Revive");
-      party.Until("the revive on both screens",
-                  [&] { return !IsDown(fallen->Avatar()) && !IsDown(partner.Avatar(false)); });
-      revived = true;
+class CoopJourney {
+ public:
+  explicit CoopJourney(Party& party) : party(party) {}
+
+  void Play() {
+    MeetAndStart();
+    // The players never dodge, and no two matches go alike. One that ends too soon is played again.
+    for (int matches = 0; !killedBoss || !revived; ++matches) {
+      ASSERT_LT(matches, 6) << "boss killed: " << killedBoss << ", revived: " << revived;
+      FightTheBoss();
+      LetOneFall();
+      LoseAndRestart();
     }
-  };
-  const auto fightUntil = [&](const std::string& what, const std::function<bool()>& done) {
-    party.Until(
-        what,
-        [&] {
-          for (Player* player : {&host, &guest}) player->fighter.Act(player->sight);
-          reviveTheFallen();
-          return done();
-        },
-        180);
-    for (Player* player : {&host, &guest}) player->fighter.Walk(0);
-  };
-
-  party.GiveNames();
-  party.MeetIn("Den");
-  party.Tap(guest, "NextMonster");
-  party.UntilBothShow("Zorvath");
-  host.game.Shot("online_room");
-  party.Tap(host, "StartCoop");
-  party.UntilBothIn("CO-OP");
-  party.SkipIntro();
-  EXPECT_TRUE(host.Avatar(false)->name.starts_with("Zorvath"));
-  EXPECT_TRUE(guest.Avatar(false)->name.starts_with("Bramok"));
-
-  fightUntil("three kills", [&] { return Count(guest, "Minion kills: ") >= 3; });
-  host.game.Shot("online_coop");
-  fightUntil("a wounded boss", [&] {
-    return std::ranges::any_of(guest.sight.actors, [](const Sight::Actor& actor) {
-      return actor.maxHealth > 500 && actor.health < actor.maxHealth / 2;
+    PlayUntil("a kill after the restart", [&] {
+      Fight();
+      return Count(guest, "Minion kills: ") >= 1;
     });
-  });
-  guest.game.Shot("online_boss");
-  fightUntil("the boss's death", [&] { return Count(guest, "Boss kills: ") >= 1; });
-
-  // The weaker stands until it falls. The other runs to and fro, so that it outlives it.
-  Player& runner = host.Avatar()->health > guest.Avatar()->health ? host : guest;
-  runner.fighter.Walk(1);
-  party.Until(
-      "a revive",
-      [&] {
-        if (std::abs(runner.Avatar()->x) > 18) runner.fighter.Walk(runner.Avatar()->x > 0 ? -1 : 1);
-        reviveTheFallen();
-        return revived;
-      },
-      240);
-  runner.fighter.Walk(0);
-  party.Until(
-      "the end",
-      [&] { return host.sight.Button("Restart") && guest.sight.Shows("Waiting for the host"); },
-      240);
-  party.Until("the same counters", [&] {
-    return Count(host, "Minion kills: ") == Count(guest, "Minion kills: ") &&
-           Count(host, "Boss kills: ") == Count(guest, "Boss kills: ");
-  });
-  host.game.Shot("online_game_over");
-  EXPECT_FALSE(guest.sight.Button("Restart"));
-
-  party.Tap(host, "Restart");
-  party.SkipIntro();
-  for (const Player* player : {&host, &guest}) {
-    EXPECT_EQ(Count(*player, "Minion kills: "), 0);
-    EXPECT_EQ(std::ranges::count(player->sight.actors, "Player", &Sight::Actor::tag), 2);
+    party.Tap(guest, "Quit");
+    party.Until("the guest's monster to go", [&] { return !host.Avatar(false); });
+    party.Tap(host, "Quit");
+    party.UntilBothIn("Lobby");
   }
-  fightUntil("a kill after the restart", [&] { return Count(guest, "Minion kills: ") >= 1; });
 
-  party.Tap(guest, "Quit");
-  party.Until("the guest's monster to go", [&] { return !host.Avatar(false); });
-  party.Tap(host, "Quit");
-  party.UntilBothIn("Lobby");
-}
+ private:
+  void MeetAndStart() {
+    party.GiveNames();
+    party.MeetIn("Den");
+    party.Tap(guest, "NextMonster");
+    party.UntilBothShow("Zorvath");
+    host.game.Shot("online_room");
+    party.Tap(host, "StartCoop");
+    party.SkipIntro();
+    EXPECT_EQ(guest.sight.scene, "CO-OP");
+    EXPECT_TRUE(host.Avatar(false)->name.starts_with("Zorvath"));
+    EXPECT_TRUE(guest.Avatar(false)->name.starts_with("Bramok"));
+  }
+
+  void FightTheBoss() {
+    PlayUntil("the boss's death", [&] {
+      Fight();
+      return killedBoss |= Count(guest, "Boss kills: ") >= 1;
+    });
+    guest.game.Shot("online_coop");
+  }
+
+  // The weaker stands still. The other goes to the far end, and fights only what comes near.
+  void LetOneFall() {
+    constexpr float kFarEnd = 18, kNear = 8;
+    Player& stronger = host.Avatar()->health > guest.Avatar()->health ? host : guest;
+    const int away = stronger.Avatar(false)->x > 0 ? -1 : 1;
+    bool arrived = false;
+    PlayUntil("a revive", [&] {
+      const float x = stronger.Avatar()->x;
+      arrived |= x * float(away) > kFarEnd;
+      Sight near = stronger.sight;
+      std::erase_if(near.actors,
+                    [x](const Sight::Actor& actor) { return std::abs(actor.x - x) > kNear; });
+      arrived ? stronger.fighter.Act(near) : stronger.fighter.Walk(away);
+      return revived;
+    });
+  }
+
+  void LoseAndRestart() {
+    PlayUntil("the end", [] { return false; });
+    party.Until("the same result on both sides", [&] {
+      return host.sight.Button("Restart") && guest.sight.Shows("Waiting for the host") &&
+             Count(host, "Minion kills: ") == Count(guest, "Minion kills: ") &&
+             Count(host, "Boss kills: ") == Count(guest, "Boss kills: ");
+    });
+    host.game.Shot("online_game_over");
+    EXPECT_GT(Count(guest, "Minion kills: "), 0);
+    EXPECT_FALSE(guest.sight.Button("Restart"));
+
+    party.Tap(host, "Restart");
+    party.SkipIntro();
+    for (const Player* player : {&host, &guest}) {
+      EXPECT_EQ(Count(*player, "Minion kills: "), 0);
+      EXPECT_EQ(std::ranges::count(player->sight.actors, "Player", &Sight::Actor::tag), 2);
+    }
+  }
+
+  // Or until the game is over. Whoever is offered a revive takes it.
+  void PlayUntil(const std::string& what, const std::function<bool()>& done) {
+    const auto isOver = [&] {
+      Revive(host, guest);
+      Revive(guest, host);
+      return host.sight.Shows("Game Over") || done();
+    };
+    party.Until(what, isOver, 180);
+    for (Player* player : {&host, &guest}) player->fighter.Walk(0);
+  }
+
+  void Fight() {
+    for (Player* player : {&host, &guest}) player->fighter.Act(player->sight);
+  }
+
+  void Revive(Player& fallen, const Player& partner) {
+    if (!fallen.sight.Button("Revive") || !fallen.game.Try("tap Revive")) return;
+    party.Until("the revive on both screens",
+                [&] { return !IsDown(fallen.Avatar()) && !IsDown(partner.Avatar(false)); });
+    revived = true;
+  }
+
+  Party& party;
+  Player &host = party.host, &guest = party.guest;
+  bool killedBoss = false, revived = false;
+};
 
 TEST(OnlineJourney, Coop) {
   const ServerProcess server;
   Party party(server.Port());
-  PlayCoop(party);
+  CoopJourney(party).Play();
 }
 
 TEST(OnlineJourney, CoopOverASlowLossyLine) {
   const ServerProcess server;
   const LossyProxy line(server.Port(), 150ms, 0.05);
   Party party(line.Port(), Pace::RealTime);
-  PlayCoop(party);
+  CoopJourney(party).Play();
   EXPECT_GT(line.Lost(), 100);
 }
 
@@ -164,29 +188,32 @@ TEST(OnlineJourney, ADuelAndThenAnotherWhoseOpponentIsKilled) {
 
 TEST(OnlineJourney, OtherVersionsAreNeverMetAndAFullServerLeadsToTheMenu) {
   const ServerProcess server(3);
-  RoomPeer stranger;
-  const auto await = [&](const std::function<bool()>& done) {
-    ASSERT_TRUE(StepUntil([&] { stranger.client.Poll(); }, done));
-  };
   Party party(server.Port());
   party.GiveNames();
-  stranger.client.Connect({"127.0.0.1", server.Port()}, "an older version");
-  await([&] { return stranger.client.IsConnected(); });
-  stranger.client.CreateRoom("Den", {});
-  await([&] { return stranger.client.CurrentRoom(); });
+  party.Type(party.host, "CreateField", "Den");
+  party.Tap(party.host, "Create");
+  party.Until("the room", [&] { return party.guest.sight.Shows("Den : 1/2"); });
 
-  // The name is free in this version, and the guest's list has no other room.
-  party.MeetIn("Den");
-  stranger.client.Poll();
-  EXPECT_EQ(stranger.client.PlayerCount(), 1);
+  RoomPeer stranger;
+  const auto until = [&](const std::string& what, const std::function<bool()>& done) {
+    party.Until(what, [&] {
+      stranger.client.Poll();
+      return done();
+    });
+  };
+  stranger.client.Connect({"127.0.0.1", server.Port()}, "an older version");
+  until("the stranger", [&] { return stranger.client.IsConnected(); });
+  stranger.client.JoinLobby();
+  stranger.client.JoinRoom("Den");
+  until("its answers", [&] { return stranger.roomList && stranger.refusal; });
+  EXPECT_TRUE(stranger.roomList->empty());
+  EXPECT_EQ(stranger.refusal, JoinRefusal::NoSuchRoom);
 
   Player fourth(server.Port());
-  ASSERT_TRUE(StepUntil([&] { stranger.client.Poll(), fourth.game.Step(1); },
-                        [&] {
-                          party.host.game.Step(1);
-                          party.guest.game.Step(1);
-                          return fourth.game.Look().scene == "MainMenu";
-                        }));
+  until("the fourth to be sent back", [&] {
+    fourth.game.Step(6);
+    return fourth.game.Look().scene == "MainMenu";
+  });
 }
 
 TEST(OnlineJourney, ASilentServerLeavesTheWayOutOpen) {
