@@ -128,11 +128,10 @@ void AddNamePage(GameObject& screen, MP_MainMenu& menu, Widget<UiButton> nameBut
     menu.loobyUI->SetActive(!naming);
   };
   const auto finish = [&username, open] {
-    if (!username.startButton->IsActive()) return;
-    username.SetUsername({});
-    open(false);
+    if (username.startButton->IsActive()) open(false);
   };
   field->onValueChanged.Add([&username](const std::string&) { username.EnableStartButton(); });
+  field->onEndEdit.Add(&username, &Username::SetUsername);
   field->onSubmit.Add([finish](const std::string&) { finish(); });
   done.OnClick(finish);
   nameButton.OnClick([open] { open(true); });

@@ -87,6 +87,7 @@ void MP_Boss::Chase() {
 }
 
 void MP_Boss::ChargeSpecial() {
+  if (specialAttackReady) return;
   specialAttackBar->fillAmount += Time::Delta() / specialAttackDuration;
   if (specialAttackBar->fillAmount < 1) return;
   state = State::SpecialAttack;

@@ -37,6 +37,8 @@ class MP_Boss : public MP_EnemyBase {
   Ref<UiImage> specialAttackBar;
   // Seconds of chasing that charge the special.
   float specialAttackDuration = 1;
+  // Nothing charges while it is set.
+  bool specialAttackReady = false;
   // The shape of the beam and of the tongue, and how many colliders either can touch.
   Ref<Collider> beamCollider;
   int maxHit = 4;
