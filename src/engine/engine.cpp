@@ -2,14 +2,13 @@
 
 #include <SDL_filesystem.h>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/frame_pacer.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
@@ -47,6 +46,9 @@ struct Engine::Subsystems {
 };
 
 Engine::Engine(EngineConfig config) {
+  if (!config.headless) {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
+  }
   App::Start(config.dataFolder, config.headless);
   Time::Reset();
   Random::Seed(config.seed);
@@ -107,18 +109,8 @@ void Engine::Frame(float realSeconds) {
 }
 
 int Engine::Run() {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFrame = std::chrono::nanoseconds(int64_t(kFrameSeconds * 1e9));
-  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
-
-  auto previous = Clock::now() - kFrame, due = Clock::now();
-  while (!App::IsQuitting() && !stopSignalled) {
-    const auto now = Clock::now();
-    Frame(std::chrono::duration<float>(now - previous).count());
-    previous = now;
-    due = std::max(due + kFrame, Clock::now());
-    std::this_thread::sleep_until(due);
-  }
+  FramePacer pacer;
+  while (!App::IsQuitting() && !stopSignalled) Frame(pacer.WaitForFrame());
   return App::ExitCode();
 }
 

@@ -156,9 +156,7 @@ TEST(OnlineSoak, NothingBreaks) {
     party.Until("both to be back in the lobby", [&] {
       for (Player* player : {&party.host, &party.guest}) {
         player->fighter.Walk(0);
-        if (!player->game.Try("tap Quit") && !player->game.Try("tap Pause")) {
-          player->game.Try("tap Close");
-        }
+        if (!player->game.Try("tap Quit")) player->game.Try("tap Close");
       }
       return inLobby(party.host) && inLobby(party.guest);
     });
