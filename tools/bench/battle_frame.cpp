@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFramesToGather = 900, kFramesMeasured = 300;
 // The game changes environment, and so loads its picture, behind a fade.
-constexpr int kFramesBehindFade = 5;
+constexpr int kFramesBehindFade = 10;
 
 // The whole wave comes at once, and nobody falls.
 void CallFullWave(SurvivalGameMode& mode) {

@@ -20,7 +20,7 @@ namespace {
 // The longest of the next few frames, drawn, when `action` comes in the first.
 double LongestFrameMs(Engine& engine, const std::function<void()>& action) {
   double longest = 0;
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int frame = 0; frame < 20; ++frame) {
     longest = std::max(longest, MeasureSeconds([&] {
                          if (frame == 0) action();
                          engine.Frame();

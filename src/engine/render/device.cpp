@@ -17,6 +17,8 @@ namespace {
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 // Beyond this, loading a texture first drops the largest of those that are not on show.
 constexpr size_t kTextureBudget = 40 << 20;
+// No further texture is begun once a frame has spent this long on loading.
+constexpr uint64_t kLoadingMsPerFrame = 12;
 constexpr int kRowsPerUpload = 64;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 
@@ -101,6 +103,7 @@ Vec2 Device::WindowSize() const {
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
   drawCalls = 0;
+  incomplete = false;
   SDL_SetRenderDrawColor(renderer.get(), Byte(background.r), Byte(background.g), Byte(background.b),
                          Byte(background.a));
   SDL_RenderClear(renderer.get());
@@ -110,7 +113,9 @@ void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&
 }
 
 void Device::DrawToWindow(Color background, const std::function<void(Painter&)>& draw) {
+  inHurry = true;
   Draw(WindowSize(), background, draw);
+  inHurry = false;
 }
 
 Picture Device::DrawToPicture(int width, int height, Color background,
@@ -125,7 +130,9 @@ Picture Device::DrawToPicture(int width, int height, Color background,
   return picture;
 }
 
-void Device::Present() { SDL_RenderPresent(renderer.get()); }
+void Device::Present() {
+  if (!incomplete) SDL_RenderPresent(renderer.get());
+}
 
 void Device::WaitUntilDrawn() {
   const SDL_Rect corner{0, 0, 1, 1};
@@ -145,6 +152,8 @@ void Device::Submit(const Painter& painter) {
   const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
+  incomplete |= !LoadMissing(painter);
+  if (incomplete) return;
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
@@ -203,11 +212,19 @@ Device::Resident Device::Load(const Texture& texture) {
   }
 }
 
+bool Device::LoadMissing(const Painter& painter) {
+  const uint64_t deadline = SDL_GetTicks64() + kLoadingMsPerFrame;
+  for (const Painter::Batch& batch : painter.batches) {
+    const Texture* texture = batch.texture;
+    if (!texture || texture == &glyphs.texture || residents.contains(texture)) continue;
+    if (inHurry && SDL_GetTicks64() > deadline) return false;
+    residents.emplace(texture, Load(*texture));
+  }
+  return true;
+}
+
 SDL_Texture* Device::Use(const Texture& texture) {
-  if (&texture == &glyphs.texture) return glyphTexture.get();
-  auto found = residents.find(&texture);
-  if (found == residents.end()) found = residents.emplace(&texture, Load(texture)).first;
-  return found->second.texture.get();
+  return &texture == &glyphs.texture ? glyphTexture.get() : residents.at(&texture).texture.get();
 }
 
 void Device::MakeRoom(size_t bytes) {

@@ -31,6 +31,7 @@ class Device {
   void DrawToWindow(Color background, const std::function<void(Painter&)>& draw);
   Picture DrawToPicture(int width, int height, Color background,
                         const std::function<void(Painter&)>& draw);
+  // Keeps the last picture up while this one still lacks textures.
   void Present();
   void WaitUntilDrawn();
 
@@ -63,6 +64,8 @@ class Device {
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
   Owned<SDL_Texture> Create(int width, int height, int access);
   Resident Load(const Texture& texture);
+  // False if the frame's time for loading ran out first.
+  bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
   void MakeRoom(size_t bytes);
 
@@ -73,6 +76,8 @@ class Device {
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
   bool sceneChanged = false;
+  // A picture waits for all its textures; the window only so long.
+  bool inHurry = false, incomplete = false;
   uint64_t frame = 0;
   int drawCalls = 0;
 };
