@@ -35,7 +35,11 @@ void CharacterAnimationController::OnFrame() {
   };
   const JumpState jumpState = GetJumpState();
   if (const Vec2 velocity = rb->Velocity(); velocity.y == 0 && jumpState == JumpState::None) {
-    follow(velocity.x != 0 ? std::string_view("Walk") : currentIdleAnimation);
+    if (velocity.x != 0) {
+      follow("Walk");
+    } else if (!animator->IsInState("Stand")) {  // left alone, it finishes getting up
+      follow(currentIdleAnimation);
+    }
     animator->SetFloat("MoveInput", std::abs(GetMoveInput()));
   }
   if (jumpState == JumpState::Start) follow("Jump Start");

@@ -75,7 +75,8 @@ ParticleSystem& AddSparks(GameObject& root, const Figure& figure, const DataNode
 void BuildMinion(GameObject& root, const DataNode& entry) {
   const auto id = entry.Get<std::string>("id");
   const DataNode record = DataNode::Load("data/grunts.json")[id];
-  const Figure figure = AddFigure(root, record, kGruntOrder + record.Get("drawOrder", 0));
+  const Figure figure = AddFigure(root, record, kGruntOrder);
+  TakeLane(figure, record);
   AddAnimator(root, figure, record, root, entry.Get<std::string>("graph"));
 
   auto& minion = root.AddComponent<MP_EnemyAI>();

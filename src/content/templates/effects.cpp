@@ -191,6 +191,7 @@ std::vector<const Sprite*> LightningTextures() {
 
 void AddBlobShadow(GameObject& figure, float width) {
   auto& shadow = figure.AddComponent<BlobShadow>();
+  shadow.figure = figure.GetComponentInChildren<RigRenderer>();
   shadow.SortAt(SortingLayer::Props, -1);
   shadow.sprite = EffectSprite("shadow");
   shadow.width = width;

@@ -15,7 +15,7 @@ namespace brumax {
 //
 //   about a point:   hit_spark, metal_spark, bone_chips, gold, splat, laser_impact, pull, splinters
 //   from the ground: step_dust, land_dust, slam, heal, respawn, spawn, explosion, fire_impact,
-//                    magma_wave and shadow_wave (spikes that run `kGroundWaveLength` along +x)
+//                    magma_wave, azure_wave, shadow_wave (run `kGroundWaveLength` along +x)
 //   looping:         fire_trail, spit_trail, sparkle, shriek (rings, 7 units along -x)
 //
 // Those from the ground suit a monster at a scale of 1.
@@ -45,7 +45,7 @@ LineRenderer& AddElectricLine(GameObject& parent, Color color = kStormBeam, Vec2
 LineRenderer& AddLightningLine(GameObject& parent, float width = 2.4f);
 std::vector<const Sprite*> LightningTextures();
 
-// For an object whose origin is between its feet.
+// For an object that already shows a rig.
 void AddBlobShadow(GameObject& figure, float width);
 
 }  // namespace brumax

@@ -53,7 +53,9 @@ const Cue* Playback::TakeCue(double time) {
 }
 
 float Playback::Layer::WeightAt(double time) const {
-  return fade > 0 ? Clamp01(float(time - entered) / fade) : 1;
+  // Most of the way is made early, or a figure that has stopped would walk on as it fades to rest.
+  const float left = fade > 0 ? 1 - Clamp01(float(time - entered) / fade) : 0;
+  return 1 - left * left;
 }
 
 void Playback::Blend(const ClipSet& set, double time, Pose& pose) const {

@@ -101,7 +101,7 @@ TEST_F(AnimatorTest, ACrossFadeBlendsOverAShareOfTheTargetAndOnlyTheTargetCalls)
   animator->CrossFade("Attack", 0.8f);
   EXPECT_TRUE(animator->IsInState("Attack"));
   engine->Frame(0.08f);
-  EXPECT_NEAR(Arm(), 70, 0.01f);
+  EXPECT_NEAR(Arm(), 85, 0.01f);
   EXPECT_TRUE(animator->IsInTransition());
   engine->Frame(0.09f);
   EXPECT_FLOAT_EQ(Arm(), 100);

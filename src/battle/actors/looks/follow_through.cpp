@@ -18,8 +18,8 @@ void Glide::OnLateFrame() {
     lag -= moved;
   }
   lag *= std::exp(-kCatchUpRate * Time::Delta());
-  if (std::abs(lag) > kCaughtUp) return transform.SetPosition(body + Vec2(lag, 0));
-  transform.SetLocalPosition(Vec2());
+  if (std::abs(lag) > kCaughtUp) return transform.SetPosition(body + Vec2(lag, -depth));
+  transform.SetLocalPosition(Vec2(0, -depth));
 }
 
 void FaceFlight::OnLateFrame() {

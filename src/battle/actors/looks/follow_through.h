@@ -10,6 +10,9 @@ namespace brumax {
 // Lunges, pulls and knock-backs move a body in one step; this makes its picture rush after it.
 class Glide : public Component {
  public:
+  // How far below the body's feet the picture stands.
+  float depth = 0;
+
   void OnEnable() override { lastX.reset(); }
   void OnLateFrame() override;
 

@@ -10,6 +10,8 @@ namespace {
 
 // Of overlap, so that a blow at the edge of its range isn't a matter of luck.
 constexpr float kMargin = 0.4f;
+// On anything taller, sparks grow with it.
+constexpr float kSparksFitHeight = 3.6f;
 
 struct MonsterSize {
   CharacterType type;
@@ -59,7 +61,8 @@ Figure BuildEnemy(EnemyBase& actor, const DataNode& record, int sortingOrder) {
 
   actor.popUpPos = root.AddChild("Pop-up", {0, body.max.y}).transform;
   ParticleSystem& sparks =
-      AddEffect(root, record.Get("sparks", "hit_spark"), {body.min.x, body.max.y * 0.55f});
+      AddEffect(root, record.Get("sparks", "hit_spark"), {body.min.x, body.max.y * 0.55f},
+                std::max(1.f, body.max.y / kSparksFitHeight));
   actor.hitParticle = sparks;
   actor.OnEnemyKilled.Add(&sparks, [&sparks](EnemyBase&, DamageInfo) { sparks.Play(); });
   return figure;

@@ -1,6 +1,7 @@
 #include "content/templates/cast/grunts.h"
 
 #include "battle/actors/attacks/ranged_attack.h"
+#include "battle/actors/looks/follow_through.h"
 #include "battle/enemies/grunts/attacker_monster_ai.h"
 #include "battle/enemies/grunts/monster_ai.h"
 #include "battle/enemies/grunts/skeleton_ai.h"
@@ -14,8 +15,12 @@ namespace {
 
 enum class Mind { Skeleton, Attacker, Sentry };
 
-// Grunts walk through each other. Each stops at its own share of its reach, so a crowd spreads out.
-constexpr float kLeastReachUsed = 0.65f;
+// Grunts walk through each other, so they take turns at a few lanes. The nearer a lane is to the
+// viewer, the lower and brighter its grunts are drawn, the closer they come to the monster, and the
+// lower their numbers pop up.
+constexpr int kLanes = 3;
+constexpr float kLaneDepth = 0.13f, kLaneShade = 0.12f, kLanePopUpRise = 0.85f;
+constexpr float kLeastReachUsed = 0.6f;
 // A sentry turns 3.5 units short of these points.
 constexpr float kPatrolReach = 8.5f;
 constexpr float kStrollReach = 3;
@@ -71,8 +76,11 @@ Monster& BuildGrunt(GameObject& root, std::string_view id, std::optional<Strengt
   const DataNode record = RecordOf(id);
   auto& grunt = root.AddComponent<Monster>();
   grunt.enemySO = ReadGruntData(id);
-  const Figure figure = BuildEnemy(grunt, record, kGruntOrder + record.Get<int>("drawOrder"));
-  const float reach = AddAttack(grunt, figure, record) * Random::Range(kLeastReachUsed, 1.f);
+  const Figure figure = BuildEnemy(grunt, record, kGruntOrder);
+  const auto lane = float(TakeLane(figure, record));
+  grunt.popUpPos->SetLocalPosition(Vec2(0, figure.Body().max.y + lane * kLanePopUpRise));
+  const float distance = (lane + Random::Range(0.25f, 0.75f)) / kLanes;
+  const float reach = AddAttack(grunt, figure, record) * Lerp(kLeastReachUsed, 1.f, distance);
   // A spitter keeps out of reach until the monster comes for it.
   const float front = record.Has("shot") ? INFINITY : figure.Body().max.x;
 
@@ -112,6 +120,18 @@ std::array<Ref<Transform>, 2> AddBeat(GameObject& parent, Vec2 at, float reach) 
 }
 
 }  // namespace
+
+int TakeLane(const Figure& figure, const DataNode& record) {
+  static int lane = 0;
+  lane = (lane + 1) % kLanes;
+  const int nearness = kLanes - 1 - lane;
+  const float light = 1 - kLaneShade * float(lane);
+  RigRenderer& renderer = figure.renderer;
+  renderer.sortingOrder = kGruntOrder + record.Get<int>("drawOrder") * kLanes + nearness;
+  renderer.color = {light, light, light, 1};
+  Ref(renderer.gameObject.GetComponent<Glide>())->depth = kLaneDepth * float(nearness);
+  return lane;
+}
 
 std::shared_ptr<const EnemyData> ReadGruntData(std::string_view id) {
   const DataNode record = RecordOf(id);

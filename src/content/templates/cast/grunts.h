@@ -9,7 +9,9 @@
 
 namespace brumax {
 
+class DataNode;
 class Villager;
+struct Figure;
 
 // For the pool. Every spawn has this strength, or its record's, until the mode calls `SetUp`.
 // A sentry from the pool hunts the player from any distance. `more` adds to each grunt as it is
@@ -21,6 +23,9 @@ TemplateOf<Monster> GruntTemplate(std::string_view id, std::optional<Strength> s
 // patrols about this place; the others make for the player as soon as they are active.
 Monster& AddGrunt(GameObject& parent, std::string_view id, Vec2 at,
                   std::optional<Strength> strength = {});
+
+// Draws a grunt in the next lane of the crowd, and returns that: 0 is nearest to the viewer.
+int TakeLane(const Figure& figure, const DataNode& record);
 
 std::shared_ptr<const EnemyData> ReadGruntData(std::string_view id);
 
