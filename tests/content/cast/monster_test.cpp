@@ -129,6 +129,18 @@ TEST_F(MonsterTest, DeathHoldsUntilARespawnWhichShieldsForFiveSeconds) {
   EXPECT_FALSE(HealthOf(*player).IsInvulnerable());
 }
 
+TEST_F(MonsterTest, AMonsterKilledInMidBlowIsSeenToGetUp) {
+  Enter("Bramok", 100);
+  Press("q");
+  HealthOf(*player).DealDamage({500});
+  Pass(2);
+  player->StartRoutine(player->Respawn());
+  Pass(0.9f);
+  EXPECT_EQ(StateOf(*player), "Stand");
+  Pass(0.4f);
+  EXPECT_EQ(StateOf(*player), "Idle 1");
+}
+
 TEST_F(MonsterTest, NoMashingOfKeysLeavesAMonsterStuckOrOffTheField) {
   RandomStream dice(7);
   const std::array<std::string, 5> keys = {"a", "d", "space", "q", "e"};
