@@ -16,7 +16,7 @@ namespace brumax {
 //   about a point:   hit_spark, metal_spark, bone_chips, gold, splat, laser_impact, pull, splinters
 //   from the ground: step_dust, land_dust, slam, heal, respawn, spawn, explosion, fire_impact,
 //                    magma_wave, azure_wave, shadow_wave (run `kGroundWaveLength` along +x)
-//   looping:         fire_trail, spit_trail, sparkle, shriek (rings, 7 units along -x)
+//   looping:         fire_trail, spit_trail, sparkle, shriek and fire_breath (both along -x)
 //
 // Those from the ground suit a monster at a scale of 1.
 ParticleSystem& AddEffect(GameObject& parent, std::string_view name, Vec2 at = {}, float scale = 1);

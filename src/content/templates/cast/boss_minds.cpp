@@ -146,6 +146,7 @@ GameObject& AddBossBeam(GameObject& root, const Figure& figure, const DataNode& 
   GameObject& muzzle = figure.Follow(root, "muzzle");
   AddBeam(muzzle, {}, special.Get<float>("length"), special.Get<float>("width"),
           special.Get<Color>("color"));
+  if (special.Has("effect")) AddEffect(muzzle, special.Get<std::string>("effect"));
   return muzzle;
 }
 

@@ -20,7 +20,7 @@ constexpr float kReachBehind = 0.6f;
 // A head takes a moment to come to rest after its mark.
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.16f;
-constexpr Color kHitFlash = Color{}.WithAlpha(0.45f), kPainFlash = Color::Hex(0xff2020, 0.5f);
+constexpr Color kHitFlash = Color{}.WithAlpha(0.45f), kPainFlash = Color::Hex(0xff2020, 0.3f);
 constexpr Color kParryFlash = Color::Hex(0x58a8ff, 0.5f);
 
 void AddSounds(GameObject& object, const DataNode& record, GameObject& voice) {

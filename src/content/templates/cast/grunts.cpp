@@ -19,7 +19,7 @@ enum class Mind { Skeleton, Attacker, Sentry };
 // viewer, the lower and brighter its grunts are drawn, the closer they come to the monster, and the
 // lower their numbers pop up.
 constexpr int kLanes = 3;
-constexpr float kLaneDepth = 0.13f, kLaneShade = 0.12f, kLanePopUpRise = 0.85f;
+constexpr float kLaneDepth = 0.13f, kLaneShade = 0.08f, kLanePopUpRise = 0.85f;
 constexpr float kLeastReachUsed = 0.6f;
 // A sentry turns 3.5 units short of these points.
 constexpr float kPatrolReach = 8.5f;
