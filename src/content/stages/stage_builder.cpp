@@ -2,12 +2,14 @@
 
 #include "battle/layers.h"
 #include "battle/modes/helpers/universal_trigger.h"
+#include "battle/modes/scenery/sprite_shape_swing.h"
 #include "battle/modes/stage/hazards.h"
 #include "battle/modes/story/story_stage_info.h"
 #include "content/scenes/battle_base.h"
 #include "content/templates/environments.h"
 #include "content/templates/props.h"
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 
 namespace brumax {
 namespace {
@@ -24,6 +26,7 @@ constexpr float kBedrock = -20;
 constexpr float kPitBrink = -9;
 // The ground goes on past the walls, further than the camera sees.
 constexpr float kGroundBeyondEnds = 6;
+constexpr float kBlindDrop = 4.5f;
 constexpr float kStartInset = 7, kGoalInset = 8;
 // The slowest monster reaches each plank before the last one drops.
 constexpr float kPlankLength = 2.4f;
@@ -68,6 +71,16 @@ std::vector<Stretch> Floors(const std::vector<Section>& sections) {
   return floors;
 }
 
+void AddScenery(const StageSite& site) {
+  GameObject& scenery = AddEnvironment(site.root, site.environment, Ground::None);
+  scenery.transform.SetLocalScale(Vec3(kSceneryScale));
+  // A swing hangs its load as if nothing were scaled.
+  for (SpriteShapeSwing* swing : scenery.GetComponentsInChildren<SpriteShapeSwing>()) {
+    const Vec3 hook = swing->gameObject.GetComponent<SpriteShape>()->spline.at(swing->index);
+    swing->offset += hook * (kSceneryScale - 1);
+  }
+}
+
 // Enemies stay on the floor that they start on.
 void AddFloor(const StageSite& site, const Stretch& floor) {
   const Rect block{{floor.left, kBedrock}, {floor.right, floor.y}};
@@ -103,6 +116,8 @@ void AddSection(const StageSite& site, const Section& section, float lastY) {
   const Stretch& stretch = section.stretch;
   switch (section.kind) {
     case Kind::Ground:
+      // From above, a floor this far down can't be told from a pit.
+      if (lastY - stretch.y > kBlindDrop) AddHint(site.root, {stretch.left + 3, lastY - 1});
       return FurnishGround(site, section.record, stretch);
     case Kind::Gap:
       return;
@@ -132,8 +147,7 @@ void BuildStage(StoryStageInfo& stage, const StageRecord& record, Objectives& ob
                        record.record.Get<std::string>("environment"),
                        Difficulty::Read(record.record)};
   const std::vector<Section> sections = ReadRoute(record.record["route"]);
-  AddEnvironment(site.root, site.environment, Ground::None)
-      .transform.SetLocalScale(Vec3(kSceneryScale));
+  AddScenery(site);
   for (const Stretch& floor : Floors(sections)) AddFloor(site, floor);
   float lastY = 0;
   for (const Section& section : sections) {

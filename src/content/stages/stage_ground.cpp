@@ -38,6 +38,7 @@ constexpr float kBossInset = 9;
 constexpr float kPlateLength = 8;
 // Faster than any monster runs, and slower than any lands.
 constexpr float kStompSpeed = 13;
+constexpr float kAmbushDistance = 8, kAmbushInset = 1.5f;
 constexpr float kRiftInterval = 3.2f;
 constexpr float kRockfallLead = 14, kRockfallReload = 12;
 
@@ -59,7 +60,7 @@ struct Plot {
 
 void AddGate(Plot& plot, const DataNode& key) {
   static constexpr const char* kOrders[] = {"Defeat the guards", "Free the villagers",
-                                            "Smash the totems", "Stomp on the plate",
+                                            "Smash the totems", "Jump onto the plate",
                                             "Close the rift"};
   const std::string order = kOrders[key.AsEnum<int>({"guards", "cage", "totem", "plate", "rift"})];
   const Stretch& ground = plot.ground;
@@ -152,6 +153,22 @@ void PlaceRift(const Plot& plot, const DataNode& grunts, Vec2 at) {
   });
 }
 
+// They rise around a monster that passes `at`, by turns ahead of it and behind.
+void PlaceAmbush(const Plot& plot, const DataNode& grunts, Vec2 at) {
+  std::vector<std::pair<Template, Vec3>> band;
+  for (const std::string& id : grunts.AsList<std::string>()) {
+    const float away =
+        (band.size() % 2 == 0 ? 1 : -1) * (kAmbushDistance + float(band.size() / 2) * 1.5f);
+    const float x =
+        std::clamp(at.x + away, plot.ground.left + kAmbushInset, plot.ground.right - kAmbushInset);
+    band.emplace_back(SummonedGrunt(id, plot.site.difficulty), Vec3(x, at.y, 0));
+  }
+  OnFirstTrip(AddTripwire(plot.site.root, at.x + 2), [band] {
+    for (const auto& [grunt, place] : band) ObjectPoolManager::SpawnObject(grunt, place);
+    Audio::Play(AudioClip("sound/portal"));
+  });
+}
+
 void PlaceFireRain(const Plot& plot, float phase, Vec2 at) {
   GameObject& object =
       AddSprite(plot.site.root, "props/stage#scorch", SortingLayer::Props, at).gameObject;
@@ -197,6 +214,7 @@ void PlaceThing(const Plot& plot, const DataNode& thing) {
   if (name == "villager") return void(AddVillager(plot.site.root, at));
   if (name == "sign") return AddSign(plot.site.root, at, thing.At(2).As<std::string>());
   if (name == "plate") return void(AddPlate(plot.site.root, at).OnHit.Add(plot.Lock(name)));
+  if (name == "ambush") return PlaceAmbush(plot, thing.At(2), at);
   if (name == "rift") return PlaceRift(plot, thing.At(2), at);
   if (name == "fire") return PlaceFireRain(plot, thing.At(2).As<float>(), at);
   if (name == "avalanche") return PlaceAvalanche(plot, thing.At(2).As<float>(), at);
@@ -228,7 +246,9 @@ void AddBossFight(const Plot& plot, const Stretch& floor, BossType type) {
                    .boss;
   AddCasualty(boss.gameObject, "boss_loot", Casualty::Remains::Left);
   if (auto* dragon = boss.gameObject.GetComponent<DragonBossAI>()) AddRockfall(ring.root, *dragon);
-  OnFirstTrip(ring.entry, [doors = ring.doors] {
+  OnFirstTrip(ring.entry, [doors = ring.doors, &boss] {
+    // A long beam can fell it from outside, and then nothing would open them again.
+    if (boss.IsDead()) return;
     for (DoorAnims* door : doors) door->CloseDoor();
   });
   boss.OnEnemyKilled.Add([doors = ring.doors](EnemyBase&, DamageInfo) {

@@ -1,5 +1,6 @@
 #include "content/stages/stage_panels.h"
 
+#include "battle/hud/survival_mode_ui.h"
 #include "battle/hud/ui_manager.h"
 #include "battle/modes/stage/objectives.h"
 #include "battle/modes/stage/referee.h"
@@ -23,7 +24,7 @@ class EnergyBalance : public Component {
   Ref<UiText> label;
 
   void OnLateFrame() override {
-    label->text = fmt::format("Bonus energy: {}. Each new level refills it; the map uses your own.",
+    label->text = fmt::format("Paid from bonus energy: {} left. Each new level refills it.",
                               SecureStore::GetInt(keys::kCurrentEnergy));
   }
 };
@@ -90,9 +91,12 @@ Referee& AddReferee(const BattleHud& hud, GameOver::GameMode mode) {
 Objectives& AddObjectives(const BattleHud& hud, std::string fallback) {
   const auto strip = Row(hud.readouts).Height(34).CenteredAt(kTop, {0, -92});
   strip->padding = {56, 0};
+  // It takes the place of the enemy's bar, which moves down.
+  UiRect& enemyBar = *Ref(hud.bars.enemyHealthUI->GetComponent<UiRect>());
+  enemyBar.SetAnchoredPosition(enemyBar.AnchoredPosition() - Vec2(0, 40));
   Surface(strip, "streak", Theme::kInk.WithAlpha(0.7f)).Floating();
   auto& objectives = *strip.With<Objectives>();
-  objectives.display = Label(strip, "", kCaptionText.In(Theme::kTrail));
+  objectives.display = Label(strip, "", kCaptionText.Sized(28).In(Theme::kTrail));
   objectives.fallback = std::move(fallback);
   strip.With<SwellOnChange>()->label = objectives.display;
   return objectives;

@@ -40,7 +40,7 @@ void Explorer::Act(const Sight& sight) {
   const auto isDoorAhead = [&](const Solid& s) {
     return s.kind == "wall" && std::abs(s.left - self.right) < 2;
   };
-  if (sight.Shows("Stomp on the plate") && std::ranges::any_of(solids, isDoorAhead)) return Jump();
+  if (sight.Shows("Jump onto the plate") && std::ranges::any_of(solids, isDoorAhead)) return Jump();
   Travel(self, *floor);
 }
 
@@ -74,11 +74,13 @@ bool Explorer::Fight(const Sight& sight, const Solid& self, const Solid& floor) 
     shutIn = std::abs(s.top - s.bottom - kDoorHeight) < kDoorHeight / 2;
   }
 
+  // Between two enemies it would otherwise turn to and fro for ever.
+  const float favoured = x + 2 * side;
   std::optional<float> nearest;
   const auto consider = [&](float atX, float atY, float behind) {
     const bool near = atX - x < kNotice && x - atX < behind;
     if (std::abs(atY - self.bottom) > 1 || atX < from || atX > to || !(near || shutIn)) return;
-    if (!nearest || std::abs(atX - x) < std::abs(*nearest - x)) nearest = atX;
+    if (!nearest || std::abs(atX - favoured) < std::abs(*nearest - favoured)) nearest = atX;
   };
   for (const Sight::Actor& actor : sight.actors) {
     if (actor.tag == "Enemy" && actor.health > 0) consider(actor.x, actor.y, kNotice);
@@ -86,8 +88,10 @@ bool Explorer::Fight(const Sight& sight, const Solid& self, const Solid& floor) 
   for (const Solid& s : solids) {
     if (s.kind == "prop") consider((s.left + s.right) / 2, s.bottom, 0);
   }
-  if (nearest) fighter.Engage(*sight.Player(), *nearest);
-  return nearest.has_value();
+  if (!nearest) return false;
+  side = *nearest < x ? -1 : 1;
+  fighter.Engage(*sight.Player(), *nearest);
+  return true;
 }
 
 void Explorer::Travel(const Solid& self, const Solid& floor) {

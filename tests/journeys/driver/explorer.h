@@ -33,6 +33,8 @@ class Explorer {
   Game& game;
   Fighter fighter;
   std::vector<Solid> solids, before;
+  // Of its last target.
+  float side = 1;
 };
 
 }  // namespace brumax

@@ -1,0 +1,99 @@
+#include <set>
+
+#include "battle/modes/platforms/falling_platfrom.h"
+#include "battle/modes/platforms/moving_platfrom.h"
+#include "battle/modes/platforms/platfrom_generator.h"
+#include "support/bodies.h"
+#include "support/engine_test.h"
+
+namespace brumax {
+namespace {
+
+using Platforms = EngineTest;
+using Direction = MovingPlatfrom::MovementDirection;
+
+RigidBody& AddPlayer(Vec2 feet) {
+  return AddBody(feet, 0, [](GameObject& body) { body.tag = "Player"; });
+}
+
+TEST_F(Platforms, AMovingOneShuttlesAlongItsAxisOnly) {
+  for (const auto& [direction, axis] :
+       {std::pair(Direction::Sideways, 0), {Direction::Elevator, 1}}) {
+    auto& platform = Spawn<MovingPlatfrom>();
+    platform.movementDirection = direction;
+    platform.Forwardposition = platform.UpPosition = 5;
+    platform.Backwardposition = platform.DownPosition = -5;
+    for (const auto& [seconds, place] : {std::pair(5 / 3.f, 5.f), {10 / 3.f, -5.f}, {1.f, -2.f}}) {
+      Pass(seconds);
+      EXPECT_NEAR(platform.transform.Position()[axis], place, 0.25f);
+      EXPECT_EQ(platform.transform.Position()[1 - axis], 0);
+    }
+  }
+}
+
+TEST_F(Platforms, OnlyACarrierTakesTheMonsterAlongAndLetsGoWhenDisabled) {
+  for (const bool carries : {false, true}) {
+    engine->Open("First");
+    auto& platform = AddBlock({0, -0.5f}, {20, 1}).gameObject.AddComponent<MovingPlatfrom>();
+    auto& deck = platform.gameObject.AddComponent<BoxCollider>();
+    deck.isTrigger = true;
+    deck.SetBox({{-10, 0}, {10, 2}});
+    platform.movePlayer = carries;
+    platform.movementDirection = Direction::Sideways;
+    platform.Forwardposition = 50;
+    RigidBody& player = AddPlayer({0, 0});
+    Pass(1);
+    EXPECT_NEAR(player.Position().x, carries ? 3 : 0, 0.2f);
+    platform.SetEnabled(false);
+    EXPECT_EQ(player.transform.Parent(), nullptr);
+  }
+}
+
+TEST_F(Platforms, AFallingOneHoldsHalfASecondAndOnlyGivesWayToTheMonster) {
+  const Ref<GameObject> platform = AddBlock({0, -0.5f}, {6, 1}, 0, [](GameObject& object) {
+                                     object.AddComponent<RigidBody>().bodyType =
+                                         BodyType::Kinematic;
+                                     object.AddComponent<FallingPlatfrom>();
+                                   }).gameObject;
+  AddBody({-2, 0});
+  Pass(3);
+  AddPlayer({2, 0});
+  Pass(0.45f);
+  EXPECT_EQ(platform->transform.Position().y, -0.5f);
+  Pass(1.4f);
+  EXPECT_LT(platform->transform.Position().y, -3);
+  Pass(0.3f);
+  EXPECT_FALSE(platform);
+}
+
+TEST_F(Platforms, TheRoadIsRelaidAheadFromChunksThatAreListedOnce) {
+  Transform& player = GameObject::Create("Monster").transform;
+  player.gameObject.tag = "Player";
+  auto& road = Spawn<PlatfromGenerator>([](PlatfromGenerator& generator) {
+    generator.chunkPrefab.emplace_back("Chunk", [](GameObject& chunk) {
+      chunk.AddComponent<Chunk>().chunkLenght = 20;
+      chunk.AddChild("Prop");
+    });
+  });
+  const auto newest = [&]() -> Transform& { return road.ActiveChunks().back()->transform; };
+  player.SetPosition(Vec2(14.9f, 0));
+  Step(3);
+  EXPECT_EQ(newest().Position().x, 70);
+  player.SetPosition(Vec2(15, 0));
+  Step(3);
+  EXPECT_EQ(newest().Position().x, 90);
+
+  for (int i = 1; i <= 40; ++i) {
+    newest().Find("Prop")->gameObject.SetActive(false);
+    player.SetPosition(Vec2(15 + 20 * i, 0));
+    Step();
+    ASSERT_EQ(newest().Position().x, 90 + 20 * i);
+    EXPECT_TRUE(newest().Find("Prop")->gameObject.IsActiveInHierarchy());
+  }
+  EXPECT_EQ(road.ActiveChunks().size(), 5u);
+  EXPECT_EQ(road.ChunkPool().size(), 6u);
+}
+
+}  // namespace
+
+}  // namespace brumax

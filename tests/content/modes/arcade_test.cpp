@@ -1,0 +1,52 @@
+#include "battle/enemies/bosses/boss.h"
+#include "battle/modes/arcade/arcade_game_mode.h"
+#include "content/modes/mode_test.h"
+
+namespace brumax {
+namespace {
+
+using ArcadeTest = ModeTest;
+
+TEST_F(ArcadeTest, AStoredStageOutsideTheLadderStartsTheFirst) {
+  for (const auto& [stored, started] : {std::pair(-1, 0), {5, 0}, {4, 4}}) {
+    SecureStore::SetInt("Current Stage", stored);
+    Open("Arcade");
+    Pass(2);
+    EXPECT_TRUE(Shows(fmt::format("Stage: {}", started + 1)));
+  }
+}
+
+TEST_F(ArcadeTest, ARoundHealsTheMonsterAndWaitsForItIfBothFall) {
+  SecureStore::SetInt("Current Stage", 1);
+  SecureStore::SetInt("Max Stage", 3);
+  Open("Arcade");
+  ArcadeGameMode& mode = *ArcadeGameMode::GetArcadeGameMode();
+  Pass(5);
+  Kill(LivingEnemies().at(0)->GetHealthController());
+  Kill(Player().GetHealthController());
+  Pass(10);
+  EXPECT_EQ(mode.currentRound, 0);
+  EXPECT_TRUE(Shows("Game Over"));
+
+  mode.RespawnPlayer();
+  Player().GetHealthController().isInvulnerable = false;
+  Player().GetHealthController().DealDamage({50});
+  Pass(1);
+  EXPECT_TRUE(Shows("Brawler  Round: 2/2") && !Shows("Game Over"));
+  mode.RemoveBoss(*mode.bosses[0]);  // a second report changes nothing
+  Pass(2.5f);
+  EXPECT_EQ(Player().GetHealthController().GetNormalisedHealth(), 1);
+  EXPECT_EQ(LivingEnemies().at(0)->GetHealthController().GetCurrentHealth(),
+            mode.stages[1].bossHealth);
+
+  Kill(LivingEnemies().at(0)->GetHealthController());
+  Pass(4);
+  EXPECT_TRUE(Shows("Collected"));
+  EXPECT_EQ(SecureStore::GetFloat("TotalGold"), mode.stages[1].goldReward);
+  EXPECT_EQ(SecureStore::GetFloat("Gem"), 0);
+  EXPECT_EQ(SecureStore::GetInt("Max Stage"), 3);
+}
+
+}  // namespace
+
+}  // namespace brumax
