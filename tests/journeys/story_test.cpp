@@ -110,6 +110,12 @@ TEST(StoryJourney, WalkingAndAttackingWinsTheFirstStageAndPaysForTheNext) {
   game.WaitForText("Chapter: 1 - 2");
 }
 
+TEST(StoryJourney, NothingInTheFirstStageHoldsUpOneWhoOnlyHitsEnemies) {
+  const TempFolder data;
+  Game game({.dataFolder = data.Path(), .scene = "Story"});
+  Fighter(game).FightUntil("the flag", IsCleared, 60);
+}
+
 TEST(StoryJourney, AFallEndsTheAttemptAndBothWaysOutWork) {
   const TempFolder data;
   WithProfile(data.Path(), [] { StagePlace{1, 8}.MakeActive(); });

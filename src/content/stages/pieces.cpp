@@ -23,6 +23,8 @@ namespace brumax {
 namespace {
 
 constexpr Rect kTripwire{{0, -4}, {3, 60}};
+// Wider than it is drawn, since a snout reaches past its monster's body.
+constexpr float kDoorHalfWidth = 2.2f;
 // Far enough in that the door never rises under the largest monster.
 constexpr float kEntryDepth = 9;
 constexpr float kSpawnInset = 3.5f;
@@ -66,7 +68,7 @@ DoorAnims& AddDoor(GameObject& parent, Vec2 at, bool open) {
   GameObject& door = parent.AddChild("Door", at);
   AddArenaDoor(door, kDoorHeight).name = "Bars";
   AddSprite(door, "props/stage#doorstep");
-  AddWall(door, {{-0.8f, 0}, {0.8f, kDoorHeight}}).gameObject.SetActive(!open);
+  AddWall(door, {{-kDoorHalfWidth, 0}, {kDoorHalfWidth, kDoorHeight}}).gameObject.SetActive(!open);
   door.AddComponent<RandomVfx>().particleVfxs = {{AddEffect(door, "land_dust")}};
   door.AddComponent<RandomAudioPlayer>().audioSource = door.AddComponent<AudioSource>();
   auto& clips = door.AddComponent<ClipPlayer>("door");

@@ -9,6 +9,7 @@
 
 namespace brumax {
 
+enum class BossType;
 class InteractionManager;
 class StoryStageInfo;
 
@@ -33,6 +34,8 @@ struct StageSite {
 // A section of ground, with its things and its gate, waves or boss.
 void FurnishGround(const StageSite& site, const DataNode& section, const Stretch& ground);
 
+void AddBossFight(const StageSite& site, const Stretch& floor, BossType type);
+
 // The ways across a gap. `gap.y` is the height of their surface.
 void AddIsle(const StageSite& site, const Stretch& gap);
 void AddFerry(const StageSite& site, const Stretch& gap);
@@ -42,6 +45,8 @@ void AddCrumbling(const StageSite& site, const Stretch& gap, float pieceLength);
 // An isle and a ferry beyond it, which a lever before the gap calls up.
 void AddSummonedBridge(const StageSite& site, const Stretch& gap);
 
+// Pressed by landing on it. A call of "Play" on its object raises its picture again.
+InteractionManager& AddPlate(GameObject& root, Vec2 at);
 // Thrown by walking past it.
 InteractionManager& AddStageLever(GameObject& parent, Vec2 at);
 

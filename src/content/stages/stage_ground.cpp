@@ -1,10 +1,8 @@
-// What stands on a stage's ground, and the gates, battles and bosses that bar the way.
-#include "battle/enemies/bosses/dragon_boss_ai.h"
+// What stands on a stage's ground, and the gates that bar the way.
 #include "battle/enemies/grunts/monster.h"
 #include "battle/enemies/grunts/villager.h"
 #include "battle/layers.h"
 #include "battle/modes/effects/camera_shake.h"
-#include "battle/modes/effects/slow_mo.h"
 #include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/breakable_object.h"
 #include "battle/modes/loot/interaction_manager.h"
@@ -21,7 +19,6 @@
 #include "content/templates/effects.h"
 #include "content/templates/props.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/clip_player.h"
 #include "engine/anim/rig_renderer.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -34,13 +31,8 @@ namespace {
 constexpr float kWakeDistance = 19;
 // Doors stand this far inside their section, so that no monster has to wait over an edge.
 constexpr float kDoorInset = 2;
-constexpr float kBossInset = 9;
-constexpr float kPlateLength = 8;
-// Faster than any monster runs, and slower than any lands.
-constexpr float kStompSpeed = 13;
 constexpr float kAmbushDistance = 8, kAmbushInset = 1.5f;
 constexpr float kRiftInterval = 3.2f;
-constexpr float kRockfallLead = 14, kRockfallReload = 12;
 
 // The section that is being furnished.
 struct Plot {
@@ -102,27 +94,6 @@ void PlaceFurniture(const Plot& plot, const DataNode& name, Vec2 at) {
     if (freed) freed->SetActive(true);
     unlock();
   };
-}
-
-// Pressed by landing on it. A call of "Play" on its object raises its picture again.
-InteractionManager& AddPlate(GameObject& root, Vec2 at) {
-  GameObject& plate =
-      AddGround(root, Rect::Around(at - Vec2(0, 0.5f), {kPlateLength, 1})).gameObject;
-  GameObject& top = plate.AddChild("Top", {0, 0.5f});
-  AddSprite(top, "props/stage#plate_bed").sortingOrder = 2;
-  AddSprite(top, "props/stage#plate").gameObject.name = "Pad";
-  AddHint(top, {});
-  auto& stomp = plate.AddComponent<InteractionManager>();
-  stomp.interactionType = InteractionManager::InteractionType::Collision;
-  stomp.universalCollision = plate.AddComponent<UniversalCollision>();
-  stomp.universalCollision->forceNeeded = kStompSpeed;
-  stomp.OnHit.Add(
-      [&clips = plate.AddComponent<ClipPlayer>("plate"), &slam = AddEffect(top, "slam")] {
-        clips.Play("Press");
-        slam.Play();
-        Audio::Play(AudioClip("sound/slam"));
-      });
-  return stomp;
 }
 
 // Pours out grunts from the monster's approach until it has thrown the lever beyond.
@@ -221,44 +192,6 @@ void PlaceThing(const Plot& plot, const DataNode& thing) {
   PlaceFurniture(plot, thing.At(1), at);
 }
 
-// A plate that brings rocks down on the dragon, and rises again after a while.
-void AddRockfall(GameObject& root, DragonBossAI& dragon) {
-  InteractionManager& plate =
-      AddPlate(root, dragon.transform.Position2D() - Vec2(kRockfallLead, 0));
-  plate.OnHit.Add([&plate, &dragon, &rocks = AddEffect(dragon.gameObject, "rockfall")] {
-    plate.Invoke("ResetInteraction", kRockfallReload);
-    plate.gameObject.GetComponent<ClipPlayer>()->Invoke("Play", kRockfallReload);
-    if (dragon.state < DragonBossAI::State::Idle ||
-        !dragon.gameObject.GetComponent<Boss>()->HasHealthLeft())
-      return;
-    rocks.Play();
-    Audio::Play(AudioClip("sound/explosion_2"));
-    dragon.StunBoss();
-  });
-}
-
-void AddBossFight(const Plot& plot, const Stretch& floor, BossType type) {
-  const StageRecord& stage = plot.site.stage;
-  const Ring ring = AddRing(plot.site.root, floor);
-  const Strength strength{stage.data.bossHealth, stage.record.Get<int>("bossDamage")};
-  Boss& boss = AddBoss(ring.root, type, floor.At(floor.Length() - kBossInset),
-                       BossEntrance::OnApproach, strength)
-                   .boss;
-  AddCasualty(boss.gameObject, "boss_loot", Casualty::Remains::Left);
-  if (auto* dragon = boss.gameObject.GetComponent<DragonBossAI>()) AddRockfall(ring.root, *dragon);
-  OnFirstTrip(ring.entry, [doors = ring.doors, &boss] {
-    // A long beam can fell it from outside, and then nothing would open them again.
-    if (boss.IsDead()) return;
-    for (DoorAnims* door : doors) door->CloseDoor();
-  });
-  boss.OnEnemyKilled.Add([doors = ring.doors](EnemyBase&, DamageInfo) {
-    SlowMo::Instance()->ActivateSlowMo();
-    for (DoorAnims* door : doors) door->OpenDoor();
-  });
-  plot.site.objectives.Add(
-      floor.left, [&boss] { return boss.IsDead() ? "" : "Defeat " + boss.Data().enemyName; });
-}
-
 }  // namespace
 
 void FurnishGround(const StageSite& site, const DataNode& section, const Stretch& ground) {
@@ -271,7 +204,7 @@ void FurnishGround(const StageSite& site, const DataNode& section, const Stretch
   if (section.Has("waves")) {
     AddBattle(AddRing(site.root, floor), section["waves"], site.difficulty, site.objectives);
   }
-  if (section.Has("boss")) AddBossFight(plot, floor, ReadBossType(section["boss"]));
+  if (section.Has("boss")) AddBossFight(site, floor, ReadBossType(section["boss"]));
 }
 
 }  // namespace brumax

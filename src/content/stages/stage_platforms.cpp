@@ -1,4 +1,4 @@
-// The ways across a stage's gaps.
+// The ways across a stage's gaps, and its levers and plates.
 #include "battle/layers.h"
 #include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/interaction_manager.h"
@@ -8,6 +8,7 @@
 #include "battle/modes/scenery/idle_motion.h"
 #include "battle/modes/stage/hazards.h"
 #include "battle/modes/stage/objectives.h"
+#include "content/scenes/battle_base.h"
 #include "content/stages/stage_builder.h"
 #include "content/templates/effects.h"
 #include "content/templates/environments.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kThickness = 1;
 constexpr float kFerryLength = 10, kIsleLength = 8, kIsleGap = 4, kIsleScatter = 0.6f;
 constexpr float kLeverLead = 8;
+constexpr float kPlateLength = 8;
+// Faster than any monster runs, and slower than any lands.
+constexpr float kStompSpeed = 13;
 // A platform sets off when the monster is this near, from the far side, and so comes to meet it.
 constexpr float kWakeDistance = 14;
 // Only a monster that is well aboard is carried, not one that leans over from the quay.
@@ -145,6 +149,26 @@ void AddSummonedBridge(const StageSite& site, const Stretch& gap) {
   InteractionManager& lever = AddStageLever(site.root, gap.At(-kLeverLead));
   lever.OnHit.Add(&activator, &PlatfromActivator::ActivatePlatfrom);
   lever.OnHit.Add([&smoke] { smoke.Play(); });
+}
+
+InteractionManager& AddPlate(GameObject& root, Vec2 at) {
+  GameObject& plate =
+      AddGround(root, Rect::Around(at - Vec2(0, 0.5f), {kPlateLength, 1})).gameObject;
+  GameObject& top = plate.AddChild("Top", {0, 0.5f});
+  AddSprite(top, "props/stage#plate_bed").sortingOrder = 2;
+  AddSprite(top, "props/stage#plate").gameObject.name = "Pad";
+  AddHint(top, {});
+  auto& stomp = plate.AddComponent<InteractionManager>();
+  stomp.interactionType = InteractionManager::InteractionType::Collision;
+  stomp.universalCollision = plate.AddComponent<UniversalCollision>();
+  stomp.universalCollision->forceNeeded = kStompSpeed;
+  stomp.OnHit.Add(
+      [&clips = plate.AddComponent<ClipPlayer>("plate"), &slam = AddEffect(top, "slam")] {
+        clips.Play("Press");
+        slam.Play();
+        Audio::Play(AudioClip("sound/slam"));
+      });
+  return stomp;
 }
 
 InteractionManager& AddStageLever(GameObject& parent, Vec2 at) {

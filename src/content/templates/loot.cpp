@@ -11,6 +11,7 @@ namespace {
 constexpr float kHoverHeight = 0.8f;
 // Taller than it is drawn, so that a blow aimed at a grunt finds it too.
 constexpr Vec2 kBreakableSize{1.8f, 2.2f};
+constexpr Vec2 kRoomForSnouts{1.2f, 0};
 
 DataNode Record(std::string_view kind, std::string_view name) {
   return DataNode::Load("data/loot.json")[kind][name];
@@ -30,6 +31,17 @@ TemplateOf<Particle> Splinters(const std::string& debris) {
             sound.clip = AudioClip("sound/break_1");
             sound.playOnEnable = true;
           }};
+}
+
+// It bars the way. With a "ramSpeed", a monster that walks into it faster than that breaks it too.
+void AddBulk(BreakableObject& prop, const Rect& box, const DataNode& record) {
+  GameObject& bulk = prop.gameObject.AddChild("Bulk");
+  bulk.layer = layers::kWall;
+  bulk.AddComponent<BoxCollider>().SetBox({box.min - kRoomForSnouts, box.max + kRoomForSnouts});
+  if (!record.Has("ramSpeed")) return;
+  prop.breakableType = BreakableObject::BreakableType::Collision;
+  prop.universalCollision = bulk.AddComponent<UniversalCollision>();
+  prop.universalCollision->forceNeeded = record.Get<float>("ramSpeed");
 }
 
 }  // namespace
@@ -54,12 +66,8 @@ TemplateOf<BreakableObject> BreakableTemplate(std::string_view name) {
             const Vec2 size = record.Get("size", kBreakableSize);
             const Rect box = Rect::Around({0, size.y / 2}, size);
             object.AddComponent<BoxCollider>().SetBox(box);
-            if (record.Get("solid", false)) {
-              GameObject& bulk = object.AddChild("Bulk");
-              bulk.layer = layers::kWall;
-              bulk.AddComponent<BoxCollider>().SetBox(box);
-            }
             auto& prop = object.AddComponent<BreakableObject>();
+            if (record.Get("solid", false)) AddBulk(prop, box, record);
             prop.objectSprite =
                 (record.Has("sprite") ? AddSprite(object, record.Get<std::string>("sprite"))
                                       : AddProp(object, PropOf(record)))
