@@ -20,6 +20,15 @@ void CloseEndAdvertisement(Game& game) {
   });
 }
 
+bool ClearsInHealth(Game& game, const StageRecord& stage) {
+  game.WaitFor("the stage",
+               [&](const Sight& s) { return s.scene == "Story" && s.Shows(stage.Name()); });
+  const Sight end = Explorer(game).ExploreUntil("the flag", IsCleared);
+  CloseEndAdvertisement(game);
+  return end.Player()->health / end.Player()->maxHealth * 100 >=
+         stage.data.healthPercentageRequired;
+}
+
 void StartFromTheMap(Game& game, const StoryStageData& stage) {
   game.Tap("Story");
   game.Pass(0.5f);
@@ -64,10 +73,11 @@ TEST(StoryJourney, ALevelOneBramokEarnsItsWayToSixtyStars) {
       } else {
         game.Tap("Next");
       }
-      game.WaitFor("the stage",
-                   [&](const Sight& s) { return s.scene == "Story" && s.Shows(stage.Name()); });
-      Explorer(game).ExploreUntil("the flag", IsCleared);
-      CloseEndAdvertisement(game);
+      // Luck has a say in the health that is left.
+      for (int replays = 0; !ClearsInHealth(game, stage); ++replays) {
+        ASSERT_LT(replays, 2);
+        game.Tap("Replay");
+      }
       game.Shot("story_end_" + stage.data.Id());
       gems += stage.data.gemReward;
     }

@@ -59,7 +59,9 @@ void Fighter::Engage(const Sight::Actor& player, float x) {
   const int towards = gap < 0 ? -1 : 1;
   if (walking != 0 && (player.x - lastX) * float(walking) > 0.05f) facing = walking;
   lastX = player.x;
-  if (std::abs(gap) > reach || facing != towards) return Walk(towards);
+  // Every step would take it past a target that it overlaps, which a blow finds either way.
+  const bool mustTurn = facing != towards && std::abs(gap) > 0.8f;
+  if (std::abs(gap) > reach || mustTurn) return Walk(towards);
 
   Walk(0);
   if (usesSpecial) hands.Press(Hands::Action::Special);
