@@ -18,7 +18,9 @@ constexpr auto kFrame = std::chrono::nanoseconds(int64_t(Engine::kFrameSeconds *
 constexpr auto kUntilRest = 5s;
 // Of one core. A graphics card stays far below this at the full rate.
 constexpr double kShareAtRest = 0.5;
-constexpr auto kLongestFrameAtRest = 200ms;
+constexpr auto kLongestFrameAtRest = 150ms;
+// A driver may draw several frames in one go.
+constexpr double kSmoothing = 0.05;
 
 }  // namespace
 
@@ -37,13 +39,13 @@ bool FramePacer::IsAtRest() const {
 float FramePacer::WaitForFrame() {
   due = std::max(due + kFrame, Clock::now());
   if (IsAtRest()) {
-    const std::chrono::nanoseconds affordable(int64_t(lastFrameCost / kShareAtRest * 1e9));
+    const std::chrono::nanoseconds affordable(int64_t(frameCost / kShareAtRest * 1e9));
     due = std::max(due, began + std::min<Clock::duration>(affordable, kLongestFrameAtRest));
   }
   std::this_thread::sleep_until(due);
   // Only now, because the driver's threads go on drawing while this one sleeps.
   const std::clock_t before = std::exchange(processorTimeAtBegin, std::clock());
-  lastFrameCost = double(processorTimeAtBegin - before) / CLOCKS_PER_SEC;
+  frameCost += (double(processorTimeAtBegin - before) / CLOCKS_PER_SEC - frameCost) * kSmoothing;
   const auto previous = std::exchange(began, Clock::now());
   return std::chrono::duration<float>(began - previous).count();
 }

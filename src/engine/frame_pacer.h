@@ -23,8 +23,8 @@ class FramePacer : public Object {
 
   Clock::time_point began, due, lastInput;
   std::clock_t processorTimeAtBegin;
-  // In seconds of processor time, over all threads.
-  double lastFrameCost = 0;
+  // The recent average, in seconds of processor time, over all threads.
+  double frameCost = 0;
 };
 
 }  // namespace brumax

@@ -31,19 +31,23 @@ double LongestFrameMs(Engine& engine, const std::function<void()>& action) {
   return longest * 1000;
 }
 
-// In a process of its own, so that loading the libraries counts. So does a screenshot's encoding.
+// In a process of its own, so that loading the libraries counts. Only a screenshot makes
+// playtest draw, so what a second one takes is deducted.
 void MeasureStart() {
   const auto playtest =
       std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
   const std::string command =
-      fmt::format("'{}' --data '{}' 2>/dev/null <<END\nstep 1\nshot /dev/null\nlook\nEND",
+      fmt::format("'{}' --data '{}' 2>/dev/null <<END\nstep 1\nshot /dev/null\nshot /dev/null\nEND",
                   playtest.string(), BenchConfig().dataFolder);
   std::FILE* answers = nullptr;
-  const double seconds = MeasureSeconds([&] {
+  const auto await = [&answers](int lines) {
+    for (int c = 0; lines > 0 && c != EOF; lines -= c == '\n') c = std::fgetc(answers);
+  };
+  double seconds = MeasureSeconds([&] {
     answers = popen(command.c_str(), "r");
-    for (int lines = 0, c = 0; lines < 2 && c != EOF; lines += c == '\n') c = std::fgetc(answers);
+    await(2);
   });
-  while (std::fgetc(answers) != EOF) continue;
+  seconds -= MeasureSeconds([&] { await(1); });
   if (pclose(answers) != 0) throw std::runtime_error("playtest failed");
   Report("first_frame_ms", seconds * 1000, "ms");
 }

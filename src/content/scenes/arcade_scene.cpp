@@ -3,7 +3,6 @@
 #include "battle/modes/arcade/arcade_game_mode.h"
 #include "battle/modes/arcade/round_boss.h"
 #include "battle/modes/effects/fight_texts.h"
-#include "battle/modes/stage/ad_break.h"
 #include "content/hud/fighter_bars.h"
 #include "content/menu/main_menu.h"
 #include "content/scenes/battle_base.h"
@@ -95,7 +94,6 @@ void AddLadder(GameObject& scene, ArcadeGameMode& mode, const DataNode& ladder) 
 
 void BuildArcade(GameObject& scene) {
   GameObject& managers = AddBattleManagers(scene, AudioClip("music/battle_2"));
-  managers.AddComponent<AdBreak>();
   AddFlatField(scene, -kHalfField, kHalfField);
   AddBattleCamera(scene, ViewBounds(-kHalfField, kHalfField));
   AddSpawnPoints(scene, {{SpawnType::MainCharacter, {-kHalfApart, 0}}});

@@ -7,7 +7,6 @@
 #include "battle/modes/effects/fight_texts.h"
 #include "battle/modes/scenery/environment_switcher.h"
 #include "battle/modes/spawning/character_switcher.h"
-#include "battle/modes/stage/ad_break.h"
 #include "battle/modes/stage/referee.h"
 #include "content/hud/pause_menu.h"
 #include "content/menu/main_menu.h"
@@ -101,7 +100,6 @@ void AddVictoryPanel(const BattleHud& hud, Referee& referee, float prize) {
 void BuildArena(GameObject& scene) {
   const DataNode data = DataNode::Load("data/arena.json");
   GameObject& managers = AddBattleManagers(scene, AudioClip(data.Get<std::string>("music")));
-  managers.AddComponent<AdBreak>();
   AddEnvironment(scene, data.Get<std::string>("environment"));
   AddRoad(scene, data["chunks"]);
 

@@ -6,6 +6,7 @@
 #include "battle/modes/effects/slow_mo.h"
 #include "battle/modes/helpers/layer_manager.h"
 #include "battle/modes/spawning/cutscene_interrupter.h"
+#include "battle/modes/stage/ad_break.h"
 #include "content/templates/environments.h"
 #include "profile/services/ads.h"
 #include "profile/services/google_play_achivement.h"
@@ -40,6 +41,7 @@ GameObject& AddBattleManagers(GameObject& scene, AudioClip music) {
   managers.AddComponent<GameEffectController>();
   managers.AddComponent<GooglePlayAchivement>();
   managers.AddComponent<Ads>();
+  managers.AddComponent<AdBreak>();
 
   auto& player = managers.AddComponent<AudioSource>();
   player.clip = music;

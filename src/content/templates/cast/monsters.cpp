@@ -6,6 +6,7 @@
 #include "battle/layers.h"
 #include "content/templates/cast/monster_specials.h"
 #include "content/templates/effects.h"
+#include "engine/audio/audio.h"
 
 namespace brumax {
 namespace {
@@ -34,6 +35,9 @@ void AddMovement(GameObject& root, const Figure& figure, const DataNode& record)
 
 void AddCombat(GameObject& root, GameObject& model, const Figure& figure, const DataNode& record) {
   auto& combat = root.AddComponent<CharacterCombatController>();
+  combat.OnSpecialAttackReady.Add([chime = AudioClip("sound/special_ready")](bool ready) {
+    if (ready) Audio::Play(chime);
+  });
   for (const float multiplier : record["combo"].AsList<float>()) {
     const std::string clip = fmt::format("attack{}", combat.normalDamageZones.size() + 1);
     combat.normalDamageZones.emplace_back(
