@@ -14,9 +14,7 @@ foreach(file IN LISTS data_files)
   list(APPEND BAKED_FILES ${BAKED_ASSETS}/${file})
 endforeach()
 
-file(GLOB bake_rules CONFIGURE_DEPENDS cmake/bake_*.cmake)
-foreach(rules IN LISTS bake_rules)
-  include(${rules})
-endforeach()
+include(cmake/bake_art.cmake)
+include(cmake/bake_sound.cmake)
 
 add_custom_target(assets ALL DEPENDS ${BAKED_FILES})

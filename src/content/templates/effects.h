@@ -29,9 +29,7 @@ inline constexpr float kGroundWaveLength = 10, kGroundWaveSeconds = 0.35f;
 
 // The rest show for as long as their object is active.
 
-inline constexpr Color kLanternBeam = Color::Hex(0x2ee8d8), kMechBeam = Color::Hex(0xff3a4a),
-                       kVoidBeam = Color::Hex(0xb04cff), kFireBeam = Color::Hex(0xff7a1e),
-                       kStormBeam = Color::Hex(0x4aa0ff);
+inline constexpr Color kStormBeam = Color::Hex(0x4aa0ff);
 GameObject& AddBeam(GameObject& parent, Vec2 from, float length, float width, Color color);
 
 // Stars that circle a head.

@@ -45,7 +45,7 @@ Widget<UiImage> Panel(GameObject& parent);
 // Raised from a panel, and sunk into it.
 Widget<UiImage> Card(GameObject& parent);
 Widget<UiImage> Well(GameObject& parent);
-// Any part of the kit, stretched: "glow", "rays", "plate", "capsule", "shade", "streak"...
+// Any part of the kit, stretched: "glow", "rays", "plate", "capsule", "streak"...
 Widget<UiImage> Surface(GameObject& parent, std::string_view part, Color color = {});
 // Plain colour over the whole screen, beyond the safe area too. A finger stops on it.
 Widget<UiImage> Cover(GameObject& parent, Color color = Theme::kInk.WithAlpha(0.72f));

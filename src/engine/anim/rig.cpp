@@ -115,7 +115,6 @@ const Rig::Anchor& Rig::GetAnchor(std::string_view name) const {
 }
 
 bool Rig::HasBox(std::string_view name) const { return Named(boxes, name); }
-bool Rig::HasAnchor(std::string_view name) const { return Named(anchors, name); }
 
 Vec2 Rig::AnchorPosition(std::string_view anchor) const {
   std::vector<Placed> placed;

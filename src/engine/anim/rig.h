@@ -41,7 +41,6 @@ class Rig {
   Rect GetBox(std::string_view name) const;
   const Anchor& GetAnchor(std::string_view name) const;
   bool HasBox(std::string_view name) const;
-  bool HasAnchor(std::string_view name) const;
   // In the base pose, or `time` seconds into a clip.
   Vec2 AnchorPosition(std::string_view anchor) const;
   Vec2 AnchorPosition(std::string_view anchor, std::string_view clip, float time) const;

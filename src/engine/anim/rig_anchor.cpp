@@ -5,13 +5,6 @@ namespace brumax {
 RigAnchor::RigAnchor(RigRenderer& figure, std::string_view anchor)
     : figure(figure), anchor(figure.rig.GetAnchor(anchor)) {}
 
-GameObject& RigAnchor::Attach(RigRenderer& figure, std::string_view anchor) {
-  GameObject& child =
-      figure.gameObject.AddChild(std::string(anchor), figure.rig.AnchorPosition(anchor));
-  child.AddComponent<RigAnchor>(figure, anchor);
-  return child;
-}
-
 void RigAnchor::OnCreate() {
   // A shot fired by a call starts where the muzzle is in this frame, not in the last.
   if (Animator* animator = figure->GetAnimator()) animator->onCalling.Add(this, &RigAnchor::Place);
@@ -25,9 +18,6 @@ void RigAnchor::Place() {
   } else {
     transform.SetPosition(figure->transform.ToWorld() * position);
   }
-  if (!turns) return;
-  const Vec2 right = figure->Posed()[anchor.bone].move.x;
-  transform.SetLocalRotation(AboutZ(-std::atan2(right.y, right.x) * kRadToDeg));
 }
 
 }  // namespace brumax

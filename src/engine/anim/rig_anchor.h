@@ -9,11 +9,6 @@ namespace brumax {
 class RigAnchor : public Component {
  public:
   RigAnchor(RigRenderer& figure, std::string_view anchor);
-  // A new child of the figure, named after the anchor, that follows it.
-  static GameObject& Attach(RigRenderer& figure, std::string_view anchor);
-
-  // Whether the object also turns with the bone.
-  bool turns = false;
 
   void OnCreate() override;
   void OnEnable() override { Place(); }

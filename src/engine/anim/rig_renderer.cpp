@@ -25,19 +25,11 @@ void RigRenderer::Flash(float seconds, Color light) {
   flashEnd = Time::Now() + seconds;
 }
 
-RigRenderer::Switch& RigRenderer::SwitchOf(std::string_view bone) {
+void RigRenderer::ShowPartWith(std::string_view bone, GameObject& object) {
   const int index = rig.clips.TargetIndex(bone);
   if (index < 0) throw AssetError("the rig of " + rig.art, bone, "is not a bone");
   switches.resize(rig.bones.size());
-  return switches[index];
-}
-
-void RigRenderer::SetPartVisible(std::string_view bone, bool visible) {
-  SwitchOf(bone).visible = visible;
-}
-
-void RigRenderer::ShowPartWith(std::string_view bone, GameObject& object) {
-  SwitchOf(bone).object = object;
+  switches[index] = object;
 }
 
 const std::vector<Rig::Placed>& RigRenderer::Posed() {
@@ -49,17 +41,13 @@ const std::vector<Rig::Placed>& RigRenderer::Posed() {
   return placed;
 }
 
-Vec2 RigRenderer::AnchorPosition(std::string_view anchor) {
-  return transform.ToWorld() * rig.PositionOf(rig.GetAnchor(anchor), Posed());
-}
-
 void RigRenderer::Draw(Painter& painter) {
   static std::vector<Rig::Placed> shown;  // kept for its memory
   shown = Posed();
   for (size_t bone = 0; bone < switches.size(); ++bone) {
-    const auto& [visible, object] = switches[bone];
+    const Ref<GameObject>& object = switches[bone];
     const bool parentHidden = shown[rig.bones[bone].parent].alpha <= 0;
-    if (parentHidden || !visible || (object && !object->IsActive())) shown[bone].alpha = 0;
+    if (parentHidden || (object && !object->IsActive())) shown[bone].alpha = 0;
   }
   const float flash = kFlashStrength * Clamp01(float(flashEnd - Time::Now()) / flashSeconds);
   drawing.Draw(painter, shown, transform.ToWorld(), MaterialPaint(color),

@@ -21,14 +21,10 @@ class RigRenderer : public Renderer, public Animated {
 
   // Lights the whole figure up, fading over `seconds` of scaled time.
   void Flash(float seconds = 0.15f, Color light = {});
-  // These hide the bone of that name with all that hangs from it.
-  void SetPartVisible(std::string_view bone, bool visible);
-  // The part is shown while the object is active.
+  // The bone of that name, with all that hangs from it, is shown only while the object is active.
   void ShowPartWith(std::string_view bone, GameObject& object);
 
   const std::vector<Rig::Placed>& Posed();
-  // In the world, as posed now.
-  Vec2 AnchorPosition(std::string_view anchor);
   Animator* GetAnimator() const { return animator; }
 
   const ClipSet& Clips() const override { return rig.clips; }
@@ -37,20 +33,13 @@ class RigRenderer : public Renderer, public Animated {
   void Draw(Painter& painter) override;
 
  private:
-  struct Switch {
-    bool visible = true;
-    Ref<GameObject> object;
-  };
-
-  Switch& SwitchOf(std::string_view bone);
-
   RigDrawing drawing;
   Rect reach;
   Ref<Animator> animator;
   std::vector<Rig::Placed> placed;
   std::optional<std::pair<double, unsigned>> posedAt;
-  // For each bone, once any has been hidden.
-  std::vector<Switch> switches;
+  // For each bone, once any has an object.
+  std::vector<Ref<GameObject>> switches;
   Color flashLight;
   double flashEnd = 0;
   float flashSeconds = 1;

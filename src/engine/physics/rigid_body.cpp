@@ -121,10 +121,6 @@ void RigidBody::SetVelocity(Vec2 velocity) {
   launchVelocity = velocity;
 }
 
-float RigidBody::AngularVelocity() const {
-  return body ? body->GetAngularVelocity() * kRadToDeg : 0;
-}
-
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
   if (body) body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }

@@ -28,7 +28,6 @@ class RigidBody : public Component {
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
   // Degrees a second, counter-clockwise.
-  float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
 
   // Goes there, however far, in the next fixed step, and keeps its velocity. Walls stop a dynamic

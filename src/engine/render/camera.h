@@ -21,7 +21,6 @@ class Camera : public Component {
   // From the world to screen pixels, y up.
   Affine ToScreen() const;
   Vec2 WorldToScreen(Vec2 point) const { return ToScreen() * point; }
-  Vec2 ScreenToWorld(Vec2 pixel) const { return ToScreen().Inverse() * pixel; }
 
   void OnEnable() override { main = this; }
   void OnDisable() override;

@@ -48,10 +48,6 @@ void ParticleSystem::Stop() {
   ForEachSystem(gameObject, [](ParticleSystem& system) { system.emitting = false; });
 }
 
-void ParticleSystem::Clear() {
-  ForEachSystem(gameObject, [](ParticleSystem& system) { system.particles.clear(); });
-}
-
 // Emission waits for the late step, so that an effect can still be placed after it has started.
 void ParticleSystem::Start() {
   playing = emitting = burstDue = true;

@@ -71,7 +71,6 @@ class ParticleSystem : public Renderer {
   void Play();
   // Ends the emission; particles live out their time.
   void Stop();
-  void Clear();
 
   bool IsPlaying() const { return playing; }
   int ParticleCount() const { return int(particles.size()); }

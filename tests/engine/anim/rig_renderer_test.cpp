@@ -30,7 +30,8 @@ TEST_F(RigRendererTest, ACallFindsAnAnchorWhereThisFramePutsItMirroringIncluded)
     built.transform.SetLocalScale({-1, 1, 0});
     built.gameObject.AddComponent<Animator>(graph);
     auto& figure = built.gameObject.AddChild("Model").AddComponent<RigRenderer>("spitter");
-    built.muzzle = RigAnchor::Attach(figure, "muzzle");
+    built.muzzle = figure.gameObject.AddChild("Muzzle");
+    built.muzzle->AddComponent<RigAnchor>(figure, "muzzle");
   });
   const Rig& rig = Rig::Get("spitter");
   const float hit = rig.GetClip("attack").MarkTime("hit");
