@@ -22,6 +22,16 @@ class ShowsPlayer : public Component {
   Ref<PlayerController> shown;
 };
 
+class Trail : public Component {
+ public:
+  Ref<UiImage> trail, fill;
+
+  void OnLateFrame() override {
+    constexpr float kSpeed = 0.3f;
+    trail->fillAmount = std::max(trail->fillAmount - kSpeed * Time::Delta(), fill->fillAmount);
+  }
+};
+
 }  // namespace
 
 Widget<UiImage> PortraitFrame(GameObject& parent, float size, bool faceRight) {
@@ -46,6 +56,25 @@ Widget<ZestyFillBar> TrailingBar(GameObject& parent, Color color) {
   return bar;
 }
 
+Widget<UiImage> TrailingFill(GameObject& parent, Color color) {
+  const auto trail = Bar(parent, Theme::kTrail);
+  const auto follower = trail.With<Trail>();
+  follower->trail = trail;
+  follower->fill = Surface(trail->gameObject, "bar_fill", color);
+  return {trail.Frame(), *follower->fill};
+}
+
+BossBars AddBossBars(GameObject& parent, Vec2 offset) {
+  const auto root = Box(parent, "BossBar").Size(500, 84).At(kBottom, offset);
+  root.With<Entrance>();
+  const BossBars bars{
+      root, Bar(root, Theme::kGold).Size(330, 18).At(kBottomLeft, {44, 0}),
+      Box(root, "Health").Size(464, 34).At(kBottomLeft, {36, 17}),
+      Label(root, "", kBodyText, TextAlign::Left).Size(400, 32).At(kTopLeft, {78, 0})};
+  Icon(root, "skull", 68).At(kBottomLeft, {0, 2});
+  return bars;
+}
+
 void AddPlayerBars(GameObject& parent, SurvivalModeUI& bars) {
   const auto corner = Box(parent, "PlayerBars").Size(440, 96).At(kTopLeft, {20, -16});
   const auto health = TrailingBar(corner, Theme::kHealth).Size(364, 38).At(kTopLeft, {74, -6});
@@ -67,15 +96,12 @@ void AddEnemyBars(GameObject& parent, SurvivalModeUI& bars) {
   bars.enemyHealthBar = TrailingBar(enemy, Theme::kEmber).Size(220, 20).At(kBottom);
   bars.enemyNameText = Label(enemy, "", kBodyText.Sized(20)).FillWidth().At(kTop);
 
-  const auto boss = Box(parent, "BossBar").Size(500, 84).At(kBottom, {-44, 14}).Hidden();
-  boss.With<Entrance>();
-  bars.bossHealthUI = boss;
-  bars.bossSpecialAttackBar = Bar(boss, Theme::kGold).Size(330, 18).At(kBottomLeft, {44, 0});
+  const BossBars boss = AddBossBars(parent, {-44, 14});
+  bars.bossHealthUI = boss.root.Hidden();
+  bars.bossSpecialAttackBar = boss.special;
   bars.bossSpecialAttackBar->fillAmount = 0;
-  bars.bossHealthBar = TrailingBar(boss, Theme::kViolet).Size(464, 34).At(kBottomLeft, {36, 17});
-  bars.bossNameText =
-      Label(boss, "", kBodyText, TextAlign::Left).Size(400, 32).At(kTopLeft, {78, 0});
-  Icon(boss, "skull", 68).At(kBottomLeft, {0, 2});
+  bars.bossHealthBar = TrailingBar(boss.healthSlot, Theme::kViolet).Fill();
+  bars.bossNameText = boss.name;
 }
 
 }  // namespace brumax

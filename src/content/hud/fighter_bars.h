@@ -12,8 +12,20 @@ class SurvivalModeUI;
 Widget<UiImage> PortraitFrame(GameObject& parent, float size, bool faceRight = false);
 // A bar with a pale trail behind what it has just lost. It starts full.
 Widget<ZestyFillBar> TrailingBar(GameObject& parent, Color color);
+// The same look, for code that simply sets the fill's `fillAmount`.
+Widget<UiImage> TrailingFill(GameObject& parent, Color color);
 // A framed portrait of whichever monster is in play.
 Widget<UiImage> PlayerPortrait(GameObject& parent, float size);
+
+struct BossBars {
+  Widget<> root;
+  Widget<UiImage> special;
+  // Empty, for either kind of trailing bar to fill.
+  Widget<> healthSlot;
+  Widget<UiText> name;
+};
+// `offset` is from the middle of the parent's bottom edge.
+BossBars AddBossBars(GameObject& parent, Vec2 offset);
 
 // Top left.
 void AddPlayerBars(GameObject& parent, SurvivalModeUI& bars);

@@ -2,13 +2,13 @@
 #include "battle/layers.h"
 #include "battle/modes/effects/random_audio_player.h"
 #include "battle/modes/helpers/enable_disable.h"
+#include "content/hud/fighter_bars.h"
 #include "content/online/match_cast.h"
 #include "content/online/match_hud.h"
 #include "content/templates/cast/boss_minds.h"
 #include "content/templates/cast/enemy.h"
 #include "content/templates/cast/grunts.h"
 #include "content/templates/effects.h"
-#include "content/widgets/motion.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -67,11 +67,6 @@ void OnEveryBlow(MP_EnemyBase& enemy, const std::function<void(HealthSystem&)>& 
   enemy.healthSystem.OnDie.Add(show);
 }
 
-ParticleSystem& AddSparks(GameObject& root, const Figure& figure, const DataNode& record) {
-  const Rect body = figure.Body();
-  return AddEffect(root, record.Get("sparks", "hit_spark"), {body.min.x, body.max.y * 0.55f});
-}
-
 void BuildMinion(GameObject& root, const DataNode& entry) {
   const auto id = entry.Get<std::string>("id");
   const DataNode record = DataNode::Load("data/grunts.json")[id];
@@ -90,7 +85,7 @@ void BuildMinion(GameObject& root, const DataNode& entry) {
   minion.damageRange = blow.radius;
   root.AddComponent<Stagger>();
 
-  ParticleSystem& sparks = AddSparks(root, figure, record);
+  ParticleSystem& sparks = AddSparks(root, figure.Body(), record);
   OnEveryBlow(minion, [&root, &sparks, figure, number = DamageNumberTemplate()](HealthSystem& hit) {
     FlashHit(figure.renderer);
     sparks.Play();
@@ -99,14 +94,12 @@ void BuildMinion(GameObject& root, const DataNode& entry) {
   });
 }
 
-void AddBossBars(MP_Boss& boss, GameObject& readouts, const std::string& name) {
+void ShowBars(MP_Boss& boss, GameObject& readouts, const std::string& name) {
   boss.enemyUI = AddWidgetOf(boss.gameObject, readouts, [&](GameObject& widget) {
-    const auto bars = Box(widget, "BossBar").Size(500, 84).At(kBottom, {-10, 14});
-    bars.With<Entrance>();
-    boss.specialAttackBar = Bar(bars, Theme::kGold).Size(330, 18).At(kBottomLeft, {44, 0});
-    boss.healthBar = TrailedBar(bars, Theme::kViolet).Size(464, 34).At(kBottomLeft, {36, 17});
-    Label(bars, name, kBodyText, TextAlign::Left).Size(400, 32).At(kTopLeft, {78, 0});
-    Icon(bars, "skull", 68).At(kBottomLeft, {0, 2});
+    const BossBars bars = AddBossBars(widget, {-10, 14});
+    boss.specialAttackBar = bars.special;
+    boss.healthBar = TrailingFill(bars.healthSlot, Theme::kViolet).Fill();
+    bars.name->text = name;
   });
 }
 
@@ -161,7 +154,7 @@ void BuildBoss(GameObject& root, const DataNode& entry, GameObject& readouts) {
   boss.checkDistance = 0.5f;
   boss.fowardWallCheck = root.AddChild("Wall check", {body.min.x, kTargetHeight}).transform;
 
-  boss.hitParticle = AddSparks(root, figure, record);
+  boss.hitParticle = AddSparks(root, body, record);
   boss.DamgePopUp = DamageNumberTemplate();
   boss.offset = {0, body.max.y, 0};
   boss.randomIntensity = kDamageNumberScatter;
@@ -170,7 +163,7 @@ void BuildBoss(GameObject& root, const DataNode& entry, GameObject& readouts) {
   boss.battleMusic = AudioClip("music/boss_loop");
   boss.deathSound = AudioClip("music/victory");
   AddBossSpecial(boss, figure, entry, record["special"]);
-  AddBossBars(boss, readouts, record.Get<std::string>("name"));
+  ShowBars(boss, readouts, record.Get<std::string>("name"));
 }
 
 Template EnemyTemplate(const DataNode& entry, GameObject::Builder build) {

@@ -12,16 +12,6 @@
 namespace brumax {
 namespace {
 
-class Trail : public Component {
- public:
-  Ref<UiImage> trail, fill;
-
-  void OnLateFrame() override {
-    constexpr float kSpeed = 0.3f;
-    trail->fillAmount = std::max(trail->fillAmount - kSpeed * Time::Delta(), fill->fillAmount);
-  }
-};
-
 class TakesAlong : public Component {
  public:
   Ref<GameObject> widget;
@@ -45,7 +35,7 @@ PlayerCorner AddCorner(GameObject& readouts, bool left) {
   const auto corner = Box(readouts, "Player").Size(440, 124).At(side, {20 * inward, -16});
   const auto bars = Box(corner, "Bars");
   bars->transform.SetLocalScale({inward, 1, 1});
-  const auto health = TrailedBar(bars, Theme::kHealth).Size(364, 38).At(kTopLeft, {74, -6});
+  const auto health = TrailingFill(bars, Theme::kHealth).Size(364, 38).At(kTopLeft, {74, -6});
   const auto stamina = Bar(bars, Theme::kGold).Size(300, 22).At(kTopLeft, {82, -44});
   return {
       corner,
@@ -110,14 +100,6 @@ MatchHud AddMatchHud(GameObject& scene, MP_GameManager& manager, const DataNode&
 
   AddDialogue(screen, readouts, record);
   return {readouts, Box(screen, "Windows")};
-}
-
-Widget<UiImage> TrailedBar(GameObject& parent, Color color) {
-  const auto trail = Bar(parent, Theme::kTrail);
-  const auto follower = trail.With<Trail>();
-  follower->trail = trail;
-  follower->fill = Surface(trail->gameObject, "bar_fill", color);
-  return {trail.Frame(), *follower->fill};
 }
 
 GameObject& AddWidgetOf(GameObject& owner, GameObject& readouts, const GameObject::Builder& build) {

@@ -17,9 +17,6 @@ struct MatchHud {
 
 MatchHud AddMatchHud(GameObject& scene, MP_GameManager& manager, const DataNode& record);
 
-// A bar whose fill may simply be set; a pale trail follows what it loses.
-Widget<UiImage> TrailedBar(GameObject& parent, Color color);
-
 // Builds a widget that fills `readouts`, for an object that is built while the scene runs. It is
 // destroyed with `owner`.
 GameObject& AddWidgetOf(GameObject& owner, GameObject& readouts, const GameObject::Builder& build);

@@ -60,12 +60,15 @@ Figure BuildEnemy(EnemyBase& actor, const DataNode& record, int sortingOrder) {
   soles.friction = 0;
 
   actor.popUpPos = root.AddChild("Pop-up", {0, body.max.y}).transform;
-  ParticleSystem& sparks =
-      AddEffect(root, record.Get("sparks", "hit_spark"), {body.min.x, body.max.y * 0.55f},
-                std::max(1.f, body.max.y / kSparksFitHeight));
+  ParticleSystem& sparks = AddSparks(root, body, record);
   actor.hitParticle = sparks;
   actor.OnEnemyKilled.Add(&sparks, [&sparks](EnemyBase&, DamageInfo) { sparks.Play(); });
   return figure;
+}
+
+ParticleSystem& AddSparks(GameObject& root, const Rect& body, const DataNode& record) {
+  return AddEffect(root, record.Get("sparks", "hit_spark"), {body.min.x, body.max.y * 0.55f},
+                   std::max(1.f, body.max.y / kSparksFitHeight));
 }
 
 Strength StrengthOf(const DataNode& record, std::optional<Strength> given) {

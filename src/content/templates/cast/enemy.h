@@ -13,6 +13,9 @@ namespace brumax {
 // Gives the actor's object its figure, animator, body and health, from the record.
 Figure BuildEnemy(EnemyBase& actor, const DataNode& record, int sortingOrder);
 
+// What flies from the front of `body` when it is struck.
+ParticleSystem& AddSparks(GameObject& root, const Rect& body, const DataNode& record);
+
 Strength StrengthOf(const DataNode& record, std::optional<Strength> given);
 
 // How an AI measures the way to its target.

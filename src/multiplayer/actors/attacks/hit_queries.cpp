@@ -17,12 +17,6 @@ std::vector<Collider*> CollidersInCircle(Vec2 center, float radius, LayerMask ma
   return found;
 }
 
-std::vector<Collider*> CollidersTouching(const Collider& shape, LayerMask mask, int maxHit) {
-  std::vector<Collider*> found(maxHit);
-  found.resize(Physics::OverlapCollider(shape, mask, found));
-  return found;
-}
-
 Vec2 PointBeside(const Transform& from, Vec2 offset) {
   return from.Position() + from.Rotation() * Vec3(offset, 0);
 }

@@ -11,7 +11,6 @@ namespace brumax {
 class MP_PlayerHealth;
 
 std::vector<Collider*> CollidersInCircle(Vec2 center, float radius, LayerMask mask);
-std::vector<Collider*> CollidersTouching(const Collider& shape, LayerMask mask, int maxHit);
 
 // `offset` along the object's own axes, which a negative scale doesn't mirror.
 Vec2 PointBeside(const Transform& from, Vec2 offset);

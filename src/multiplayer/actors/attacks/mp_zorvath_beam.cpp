@@ -1,5 +1,6 @@
 #include "multiplayer/actors/attacks/mp_zorvath_beam.h"
 
+#include "battle/actors/attacks/impact.h"
 #include "multiplayer/actors/attacks/hit_queries.h"
 #include "multiplayer/actors/avatar/mp_player_health.h"
 #include "multiplayer/actors/enemies/mp_boss.h"
@@ -13,7 +14,7 @@ constexpr float kBossFactor = 3;
 
 void MP_ZorvathBeam::BeamFilter() {
   if (!gameObject.GetComponentInParent<NetworkView>()->IsMine()) return;
-  for (const Collider* hit : CollidersTouching(*beamCollider, attackMask, maxHit)) {
+  for (const Collider* hit : CollidersIn(*beamCollider, attackMask, maxHit)) {
     if (auto* boss = hit->gameObject.GetComponent<MP_Boss>()) {
       boss->TakeDamage(kBossFactor * damage, true);
       boss->StunBoss();

@@ -1,5 +1,6 @@
 #include "multiplayer/actors/enemies/mp_boss.h"
 
+#include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
 #include "battle/actors/specials/tongue_line.h"
 #include "battle/enemies/ai_utility.h"
@@ -113,7 +114,7 @@ void MP_Boss::Strike(const Transform& zone, float range) {
 
 void MP_Boss::BeamAttack() {
   FaceTarget();
-  HurtAvatars(CollidersTouching(*beamCollider, attackMask, maxHit), kBeamFactor * damage);
+  HurtAvatars(CollidersIn(*beamCollider, attackMask, maxHit), kBeamFactor * damage);
 }
 
 void MP_Boss::TongueAttack() {
@@ -121,7 +122,7 @@ void MP_Boss::TongueAttack() {
 }
 
 void MP_Boss::TongueDetectPlayer() {
-  const std::vector<Collider*> touched = CollidersTouching(*beamCollider, attackMask, maxHit);
+  const std::vector<Collider*> touched = CollidersIn(*beamCollider, attackMask, maxHit);
   for (Collider* hit : touched) {
     if (hit->gameObject.GetComponent<MP_PlayerHealth>()) playersInRange.push_back(hit);
   }
