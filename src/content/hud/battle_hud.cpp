@@ -1,9 +1,9 @@
 #include "content/hud/battle_hud.h"
 
+#include "battle/hud/fighter_feed.h"
 #include "battle/hud/survival_mode_ui.h"
 #include "battle/hud/ui_manager.h"
 #include "content/hud/fighter_bars.h"
-#include "content/hud/fighter_feed.h"
 #include "content/hud/pause_menu.h"
 #include "content/hud/screen_effects.h"
 #include "content/hud/touch_controls.h"

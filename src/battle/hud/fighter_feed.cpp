@@ -1,4 +1,4 @@
-#include "content/hud/fighter_feed.h"
+#include "battle/hud/fighter_feed.h"
 
 #include "battle/actors/player_controller.h"
 #include "battle/enemies/bosses/base_boss_ai.h"
