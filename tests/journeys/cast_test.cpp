@@ -1,7 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "content/templates/cast/bosses.h"
 #include "journeys/driver/fighter.h"
-#include "profile/roster/character_manager.h"
-#include "support/engine_test.h"
+#include "journeys/driver/profile.h"
+#include "profile/roster/character_so.h"
+#include "support/temp_folder.h"
 
 namespace brumax {
 namespace {
@@ -17,28 +20,26 @@ void Approach(Game& game, Fighter& fighter) {
   fighter.Walk(0);
 }
 
-class CastJourney : public EngineTest, public testing::WithParamInterface<int> {
+// The parameter is a monster's ID.
+class CastJourney : public testing::TestWithParam<std::string> {
  protected:
-  // Selects the monster, as a player who has raised it to that level would have.
-  void Raise(int monster, int level) {
-    auto& roster = Spawn<CharacterManager>([](auto& m) { m.monsterSOList = ReadRoster(); });
-    roster.SelectCharacter(monster);
-    CharacterSO& chosen = *roster.GetSelectedCharacter();
-    while (chosen.monsterData.Level < level) chosen.LevelUp();
-    name = chosen.ID;
-    Restart();
-  }
   Game::Options Against(std::string_view boss) const {
-    return {dataFolder.Path(), fmt::format("Sparring{}", boss)};
+    return {data.Path(), fmt::format("Sparring{}", boss)};
   }
 
-  std::string name;
+  TempFolder data;
 };
+
+std::vector<std::string> EveryMonster() {
+  std::vector<std::string> ids;
+  for (const auto& monster : ReadRoster()) ids.push_back(monster->ID);
+  return ids;
+}
 
 TEST_P(CastJourney, TheMonsterBeatsEveryBoss) {
   for (std::string_view boss : kBossNames) {
-    Raise(GetParam(), boss == "Dragon" ? 8 : 3);
-    SCOPED_TRACE(fmt::format("{} against {}", name, boss));
+    PrepareMonster(data.Path(), GetParam(), boss == "Dragon" ? 8 : 3);
+    SCOPED_TRACE(boss);
     Game game(Against(boss));
     Fighter fighter(game);
     fighter.reach = 6.2f;
@@ -51,7 +52,7 @@ TEST_P(CastJourney, TheMonsterBeatsEveryBoss) {
 }
 
 TEST_P(CastJourney, ItsSpecialHurtsABoss) {
-  Raise(GetParam(), 1);
+  PrepareMonster(data.Path(), GetParam(), 1);
   Game game(Against("Zorvath"));
   Fighter fighter(game);
   game.Pass(41);
@@ -61,13 +62,14 @@ TEST_P(CastJourney, ItsSpecialHurtsABoss) {
   });
   game.Press("e");
   game.Pass(0.75f);
-  game.Shot("special_" + name);
+  game.Shot("special_" + GetParam());
   game.Pass(2);
   const Sight after = game.Look();
   EXPECT_LT(after.NearestEnemy()->health, after.NearestEnemy()->maxHealth - 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, CastJourney, testing::Range(0, int(ReadRoster().size())));
+INSTANTIATE_TEST_SUITE_P(Roster, CastJourney, testing::ValuesIn(EveryMonster()),
+                         [](const auto& monster) { return monster.param; });
 
 TEST_F(CastJourney, EveryBossKillsAMonsterThatStandsStill) {
   for (std::string_view boss : kBossNames) {

@@ -27,17 +27,12 @@ class HudJourney : public testing::Test {
                 .Button(name);
   }
   void Touch(int finger, const char* phase, float x, float y) {
-    game->Do(fmt::format("touch {} {} {} {}", finger, phase, x, y));
+    game->Touch(finger, phase, x, y);
     game->Step(1);
   }
   void Drag(const std::string& name, float x, float y) {
     const Sight::Widget widget = Find(name);
-    Touch(1, "down", widget.CenterX(), widget.CenterY());
-    Touch(1, "move", x, y);
-    Touch(1, "up", x, y);
-  }
-  void Taps(std::initializer_list<const char*> names) {
-    for (const char* name : names) game->Tap(name);
+    game->Drag(widget.CenterX(), widget.CenterY(), x, y);
   }
   void Keys(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
@@ -77,7 +72,7 @@ TEST_F(HudJourney, TwoThumbsRunAndAttackWithEitherScheme) {
     EXPECT_NEAR(PlayerX(), stop, 0.5f) << mover;
 
     // Until it is first changed, the toggle stands at the stick while battles use the buttons.
-    Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart"});
+    game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart"});
     EXPECT_EQ(game->WaitForText("Wave 1").timeScale, 1);
     EXPECT_FALSE(game->Look().Button("Right"));
   }
@@ -86,27 +81,27 @@ TEST_F(HudJourney, TwoThumbsRunAndAttackWithEitherScheme) {
 TEST_F(HudJourney, ASavedLayoutOutlastsARestartAndTheOtherSchemesEdits) {
   Start();
   const Sight::Widget home = Find("Left");
-  Taps({"Pause", "Layout"});
+  game->Taps({"Pause", "Layout"});
   Drag("Left", 500, 300);
-  Taps({"Close", "Discard", "Layout"});
+  game->Taps({"Close", "Discard", "Layout"});
   EXPECT_EQ(Find("Left").x, home.x);
 
   Drag("Left", 400, 300);
   Drag("Size", 1279, 0);
   Drag("Jump", 5000, 400);
-  Taps({"Close", "Save", "Resume"});
+  game->Taps({"Close", "Save", "Resume"});
   EXPECT_NEAR(Find("Left").CenterX(), 400, 1);
   EXPECT_GT(Find("Left").w, 1.5f * home.w);
   EXPECT_LT(Find("Jump").x, 1280) << "it can't be dragged off the screen";
 
-  Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart", "Pause", "Layout"});
+  game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart", "Pause", "Layout"});
   Drag("Joystick", 300, 500);
-  Taps({"Save", "Close", "Settings", "Control"});
+  game->Taps({"Save", "Close", "Settings", "Control"});
   Start();
   EXPECT_NEAR(Find("Left").CenterX(), 400, 1);
   EXPECT_GT(Find("Left").w, 1.5f * home.w);
 
-  Taps({"Pause", "Layout", "Reset", "Close", "Resume"});
+  game->Taps({"Pause", "Layout", "Reset", "Close", "Resume"});
   EXPECT_EQ(Find("Left").x, home.x);
   EXPECT_EQ(Find("Left").w, home.w);
 }

@@ -28,28 +28,18 @@ class MenuJourney : public testing::Test {
     game.reset();
     game.emplace(Game::Options{data.Path(), std::move(scene), 1, std::move(arguments)});
   }
-  void Tap(std::initializer_list<std::string> names) {
-    for (const std::string& name : names) game->Tap(name);
-  }
   void Redeem(const std::string& code) {
-    Tap({"Redeem"});
+    game->Tap("Redeem");
     game->Do("type " + code);
-    Tap({"Submit"});
+    game->Tap("Submit");
   }
-  void Touch(const char* phase, float x, float y) {
-    game->Do(std::string("touch 0 ") + phase + " " + std::to_string(x) + " " + std::to_string(y));
-    game->Step(1);
-  }
-  void Swipe(float x, float y, float dx, float dy) {
-    Touch("down", x, y);
-    Touch("move", x + dx, y + dy);
-    Touch("up", x + dx, y + dy);
-  }
+  void Swipe(float x, float y, float dx, float dy) { game->Drag(x, y, x + dx, y + dy); }
   void DoubleTap(const std::string& name) {
     game->Pass(0.5f);
     const Sight sight = game->WaitFor(name, [&](const Sight& s) { return s.Button(name); });
     for (const char* phase : {"down", "up", "down", "up"}) {
-      Touch(phase, sight.Button(name)->CenterX(), sight.Button(name)->CenterY());
+      game->Touch(0, phase, sight.Button(name)->CenterX(), sight.Button(name)->CenterY());
+      game->Step(1);
     }
   }
   // Once the counting has ended.
@@ -75,28 +65,28 @@ class MenuJourney : public testing::Test {
 
 TEST_F(MenuJourney, ANewPlayerFindsEverythingAsItWasLeft) {
   Launch("");
-  Tap({"Day1", "Claim", "Close"});
+  game->Taps({"Day1", "Claim", "Close"});
   Redeem("WELCOME");
   game->WaitForText("Welcome Pack");
   EXPECT_EQ(Counted(), (Totals{600, 0, 3}));
 
   GoHome();
-  Tap({"Wheel", "Spin", "Great"});
+  game->Taps({"Wheel", "Spin", "Great"});
   Totals expected = Counted();
   EXPECT_EQ(expected.tickets, 2);
   EXPECT_TRUE(expected.gold >= 800 || expected.gems == 10);
 
-  Tap({"Close", "Shop", "Gem420", "Complete", "GoldTab", "GoldPack1"});
+  game->Taps({"Close", "Shop", "Gem420", "Complete", "GoldTab", "GoldPack1"});
   game->WaitForText("Buy 500 Gold for 10 Gems");
-  Tap({"Yes", "EnergyTab", "EnergyPack1", "Yes", "Close", "Monsters", "Upgrade", "Next"});
+  game->Taps({"Yes", "EnergyTab", "EnergyPack1", "Yes", "Close", "Monsters", "Upgrade", "Next"});
   game->WaitForText("Zorvath");
   Swipe(500, 350, -200, 0);
-  Tap({"Unlock", "Yes", "Select", "Close"});
+  game->Taps({"Unlock", "Yes", "Select", "Close"});
   expected.gold += 500 - 250;
   expected.gems += 420 - 10 - 5 - 80;
   EXPECT_EQ(Counted(), expected);
 
-  Tap({"Survival"});
+  game->Tap("Survival");
   Sight sight = game->WaitFor("the monster", [](const Sight& s) { return s.Player(); });
   EXPECT_TRUE(sight.Player()->name.starts_with("ShadowHound")) << sight.Player()->name;
   Fighter(*game).FightUntil("the second wave", [](const Sight& s) { return s.Shows("Wave 2"); });
@@ -106,38 +96,38 @@ TEST_F(MenuJourney, ANewPlayerFindsEverythingAsItWasLeft) {
   EXPECT_GT(found.gold, expected.gold);
   EXPECT_EQ(found.gems, expected.gems);
   EXPECT_TRUE(game->Look().Shows("25/20"));
-  Tap({"Monsters"});
+  game->Tap("Monsters");
   sight = game->WaitForText("Shadow Hound");
   EXPECT_TRUE(sight.Shows("Selected"));
-  Tap({"Previous"});
+  game->Tap("Previous");
   game->WaitForText("Zorvath");
-  Tap({"Previous"});
+  game->Tap("Previous");
   game->WaitForText("Lv3 Upgrade");
-  Tap({"Close", "Daily"});
+  game->Taps({"Close", "Daily"});
   sight = game->WaitForText("Next Reward at : ");
   EXPECT_FALSE(sight.Button("Day1") || sight.Button("Day2"));
 }
 
 TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   Launch();
-  Tap({"Close", "Monsters", "Upgrade"});
+  game->Taps({"Close", "Monsters", "Upgrade"});
   game->WaitForText("You need 250 more Gold!.");
   EXPECT_FALSE(game->Try("tap Next"));
-  Tap({"More", "GoldPack2", "Yes"});
+  game->Taps({"More", "GoldPack2", "Yes"});
   game->WaitForText("You need 40 more Gem!.");
-  Tap({"More", "Gem80"});
+  game->Taps({"More", "Gem80"});
   game->WaitForText("No money is charged");
-  Tap({"Cancel", "Gem80", "Close", "Close", "Previous"});
+  game->Taps({"Cancel", "Gem80", "Close", "Close", "Previous"});
 
   // Neither while a locked monster walks in, nor when it has arrived.
-  Tap({"Select", "Unlock", "Yes"});
+  game->Taps({"Select", "Unlock", "Yes"});
   game->WaitForText("You need 650 more Gem!.");
   GoHome();
-  Tap({"Wheel", "Spin", "FreeTicket"});
+  game->Taps({"Wheel", "Spin", "FreeTicket"});
   game->Pass(1);
   EXPECT_TRUE(game->Look().Button("Spin"));
   GoHome();
-  Tap({"Arcade"});
+  game->Tap("Arcade");
   game->Pass(0.5f);
   EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));
   EXPECT_EQ(Counted(), (Totals{0, 0, 0}));
@@ -150,26 +140,26 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   Launch();
   Redeem("THANKS");
   EXPECT_EQ(Counted(), (Totals{0, 30, 0}));
-  Tap({"Close", "Monsters"});
+  game->Taps({"Close", "Monsters"});
   EXPECT_TRUE(game->WaitForText("Bramok").Shows("Selected"));
 }
 
 TEST_F(MenuJourney, DoubleTapsActOnce) {
   Launch();
-  Tap({"Day1"});
+  game->Tap("Day1");
   DoubleTap("Claim");
   GoHome();
   Redeem("WELCOME");
   GoHome();
-  Tap({"Shop", "Gem80"});
+  game->Taps({"Shop", "Gem80"});
   DoubleTap("Complete");
   GoHome();
-  Tap({"Shop", "GoldTab", "GoldPack1"});
+  game->Taps({"Shop", "GoldTab", "GoldPack1"});
   DoubleTap("Yes");
   GoHome();
-  Tap({"Monsters"});
+  game->Tap("Monsters");
   DoubleTap("Upgrade");
-  Tap({"Close", "Wheel"});
+  game->Taps({"Close", "Wheel"});
   DoubleTap("Spin");
   EXPECT_EQ(Counted(), (Totals{100 + 500 + 500 - 250, 70, 2}));
 }
@@ -178,12 +168,12 @@ TEST_F(MenuJourney, TheFreeTicketTakesAWholeAdvertisement) {
   LoopbackServer web;
   web.Answer("/", "hello");
   Launch("MainMenu", {"--web", web.Url(), "--realtime"});
-  Tap({"Close", "Wheel", "FreeTicket"});
+  game->Taps({"Close", "Wheel", "FreeTicket"});
   game->WaitForText("Reward in 2");
   game->Shot("advertisement");
-  Tap({"Close", "FreeTicket"});
+  game->Taps({"Close", "FreeTicket"});
   game->WaitForText("Reward earned");
-  Tap({"Close"});
+  game->Tap("Close");
   EXPECT_EQ(Counted().tickets, 1);
 }
 
@@ -196,7 +186,7 @@ TEST_F(MenuJourney, RandomTapsAndSwipesDoNoHarm) {
     return false;
   };
   Launch();
-  Tap({"Close"});
+  game->Tap("Close");
   Redeem("WELCOME");
   RandomStream random;
   for (int done = 0; done < kGestures;) {

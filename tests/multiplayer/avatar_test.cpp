@@ -22,9 +22,9 @@ MP_UiManager& Hud() { return *MP_UiManager::Instance(); }
 TEST_F(AvatarTest, RunsTurnsAndJumpsOnlyItsOwnMonster) {
   Begin(kCoopScene);
   const auto& movement = Part<MP_PlayerMovement>(Own());
-  Key("d", true);
+  HoldKey("d", true);
   Play(1);
-  Key("d", false);
+  HoldKey("d", false);
   EXPECT_NEAR(Own().transform.Position().x + 4, movement.moveSpeed, 0.5f);
   EXPECT_LT(Own().transform.LocalScale().x, 0);
   EXPECT_FALSE(movement.facingRight);

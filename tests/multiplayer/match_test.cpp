@@ -1,7 +1,6 @@
 #include "multiplayer/match_test.h"
 
 #include "content/scenes/scene_list.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "multiplayer/match/mp_coop_manager.h"
@@ -47,13 +46,9 @@ float MatchTest::HealthLostBy(const GameObject& avatar) {
   return Part<MP_PlayerHealth>(avatar).maxHealth - Part<MP_PlayerHealth>(avatar).currentHealth;
 }
 
-void MatchTest::Key(const std::string& name, bool down) {
-  Input::SetButton(Control("<Keyboard>/" + name), down, {});
-}
-
 void MatchTest::Press(const std::string& key) {
   for (const bool down : {true, false}) {
-    Key(key, down);
+    HoldKey(key, down);
     Play(Engine::kFrameSeconds);
   }
 }
@@ -112,7 +107,7 @@ TEST_F(MatchTest, CoopGivesOneReviveAndGoesOnWhileThePartnerLives) {
   Play(2);
   EXPECT_EQ(HealthLostBy(Own()), 0);
   EXPECT_THAT(peer.Heard(calls::kRevive), SizeIs(1));
-  Key("a", true);
+  HoldKey("a", true);
   Play(0.3f);
   EXPECT_LT(Own().transform.Position().x, -5);
 

@@ -5,6 +5,7 @@
 
 #include "multiplayer/actors/avatar/mp_player_health.h"
 #include "multiplayer/net/protocol.h"
+#include "support/hands.h"
 #include "support/online_test.h"
 
 namespace brumax {
@@ -31,7 +32,6 @@ class MatchTest : public OnlineTest {
   }
   static int ViewOf(const GameObject& object) { return Part<NetworkView>(object).Id(); }
   static float HealthLostBy(const GameObject& avatar);
-  static void Key(const std::string& name, bool down);
   void Press(const std::string& key);
 };
 

@@ -32,6 +32,12 @@ class EngineTest : public testing::Test {
     return *GameObject::Build("Test", nullptr, build).template GetComponent<T>();
   }
 
+  // The first T there is.
+  template <typename T>
+  static T& The() {
+    return *GameObject::FindAll<T>().at(0);
+  }
+
   bool WasLogged(std::string_view part) const;
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 

@@ -75,9 +75,9 @@ TEST_F(BossTest, AMonsterThatReactsInTimeOutrunsBlowsAndJumpsSpecials) {
     for (const char* blow : {"Attack1", "Attack2"}) {
       ASSERT_TRUE(Await([&] { return StateOf(boss) == blow; }));
       Pass(kReaction);
-      Key("a", true);
+      HoldKey("a", true);
       Pass(0.9f);
-      Key("a", false);
+      HoldKey("a", false);
     }
     MindOf<BaseBossAI>(boss).specialAttakMaxValue = 0.01f;
     ASSERT_TRUE(Await([&] { return StateOf(boss) == "Special Attack"; }));

@@ -25,7 +25,7 @@ TEST_F(MonsterTest, AJumpGoesThroughItsStatesAndCannotBeRepeatedAtOnce) {
 
 TEST_F(MonsterTest, AnAttackRootsItIgnoresFurtherPressesAndAdvancesTheCombo) {
   Enter();
-  Key("a", true);
+  HoldKey("a", true);
   Pass(0.5f);
   EXPECT_EQ(player->GetCharacterMovementController().GetFacingDirection(), FacingDirection::Left);
   for (const char* attack : {"Attack 1", "Attack 2", "Attack 3", "Attack 1"}) {
@@ -114,7 +114,7 @@ TEST_F(MonsterTest, DeathHoldsUntilARespawnWhichShieldsForFiveSeconds) {
   Enter("Bramok", 149.9f);
   Press("q");
   HealthOf(*player).DealDamage({500});
-  Key("d", true);
+  HoldKey("d", true);
   Pass(2);
   Press("q");
   EXPECT_EQ(StateOf(*player), "Die");
@@ -151,12 +151,12 @@ TEST_F(MonsterTest, NoMashingOfKeysLeavesAMonsterStuckOrOffTheField) {
     const std::array bosses{&SpawnBoss(BossType::Marrowmaw, -25, {1000000, 1}),
                             &SpawnBoss(BossType::Bramok, -20, {1000000, 1})};
     for (int press = 0; press < 600; ++press) {
-      Key(keys[dice.Range(0, 5)], dice.Range(0, 2));
+      HoldKey(keys[dice.Range(0, 5)], dice.Range(0, 2));
       Step(dice.Range(1, 6));
       ASSERT_LT(std::abs(X(*player)), 40);
       ASSERT_GT(player->transform.Position().y, -0.4);
     }
-    for (const std::string& key : keys) Key(key, false);
+    for (const std::string& key : keys) HoldKey(key, false);
     for (Boss* boss : bosses) {
       EXPECT_TRUE(Await([&] { return StateOf(*boss).starts_with("Attack"); }));
       boss->gameObject.SetActive(false);

@@ -8,9 +8,9 @@
 #include "content/templates/cast/bosses.h"
 #include "content/templates/cast/grunts.h"
 #include "content/templates/cast/monsters.h"
-#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 
 namespace brumax {
 
@@ -47,13 +47,10 @@ class Ring : public EngineTest {
     return boss;
   }
 
-  static void Key(const std::string& name, bool down) {
-    Input::SetButton(Control("<Keyboard>/" + name), down, {});
-  }
   void Press(const std::string& key) {
-    Key(key, true);
+    HoldKey(key, true);
     Step();
-    Key(key, false);
+    HoldKey(key, false);
   }
   void UseSpecial() {
     Combat().FillSpecial();

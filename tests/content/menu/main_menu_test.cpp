@@ -30,10 +30,6 @@ class MainMenuTest : public EngineTest {
   static void MoveClock(std::chrono::seconds by) {
     WallClock::Use([time = WallClock::Now() + by] { return time; });
   }
-  template <typename T>
-  static T& The() {
-    return *GameObject::FindAll<T>().at(0);
-  }
   // False if the button is hidden or disabled.
   static bool Press(std::string_view name) {
     GameObject* object = GameObject::Find(name);

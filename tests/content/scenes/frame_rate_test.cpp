@@ -1,8 +1,8 @@
 #include "battle/actors/player_controller.h"
 #include "content/scenes/persistent_objects.h"
 #include "content/scenes/scene_list.h"
-#include "engine/input/input.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 
 namespace brumax {
 namespace {
@@ -19,7 +19,6 @@ class FrameRate : public EngineTest {
     CreatePersistentObjects();
     ASSERT_TRUE(engine->Open("Survival"));
   }
-  static void Hold(const char* key, bool down) { Input::SetButton(Control(key), down, {}); }
   static Vec2 Place() { return PlayerController::Instance()->transform.Position2D(); }
 
   // Runs for a second, jumps, and then takes a beating. Enemies step once a frame, so at a low rate
@@ -31,8 +30,8 @@ class FrameRate : public EngineTest {
     const float start = Place().x;
     HealthController& health = PlayerController::Instance()->GetHealthController();
     for (int frame = 0; frame < 60 * rate; ++frame) {
-      Hold("<Keyboard>/a", frame < rate);
-      Hold("<Keyboard>/space", frame == rate * 3 / 2);
+      HoldKey("a", frame < rate);
+      HoldKey("space", frame == rate * 3 / 2);
       if (frame <= 30 * rate) health.SetMaxHealth(kAmpleHealth);
       engine->Frame(1.f / float(rate));
       outcome.jump = std::max(outcome.jump, Place().y);
@@ -54,7 +53,7 @@ TEST_F(FrameRate, ThirtyFramesASecondPlayLikeSixty) {
 TEST_F(FrameRate, AStallInMidJumpCostsAMomentOfTheGame) {
   OpenSurvival();
   Pass(1);
-  Hold("<Keyboard>/space", true);
+  HoldKey("space", true);
   Pass(0.5f);
   const double before = Time::Now();
   for (int stalls = 0; stalls < 3; ++stalls) engine->Frame(5);

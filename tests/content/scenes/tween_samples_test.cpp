@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/scene_list.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 #include "toolkit/tween/samples/flipping.h"
 #include "toolkit/tween/samples/zestor_test.h"
 #include "toolkit/tween/samples/zesty_shake_on_trigger.h"
@@ -19,18 +19,11 @@ class TweenSamples : public EngineTest {
     ASSERT_TRUE(engine->Open(scene));
     Step();
   }
-  void Hold(const std::string& key, bool down) {
-    Input::SetButton(Control("<Keyboard>/" + key), down, {});
-  }
   void Press(const std::string& key, float thenWait) {
-    Hold(key, true);
+    HoldKey(key, true);
     Step();
-    Hold(key, false);
+    HoldKey(key, false);
     Pass(thenWait);
-  }
-  template <typename T>
-  static T& The() {
-    return *GameObject::FindAll<T>().at(0);
   }
   static Transform& Named(std::string_view name) { return Ref(GameObject::Find(name))->transform; }
   static long CountNamed(std::string_view name) {
@@ -95,7 +88,7 @@ TEST_F(TweenSamples, TheBenchAnswersItsKeysAndButtons) {
   const Vec3 rest = Named("barrel").Position();
   The<Samples::ZestorTest>().TestShake();
   EXPECT_EQ(Named("barrel").Position(), rest);
-  Hold("space", true);
+  HoldKey("space", true);
   Step();
   EXPECT_EQ(Named("crate").LocalScale(), Vec3(1));
   The<Samples::ZestorTest>().TestShake();

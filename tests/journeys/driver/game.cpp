@@ -60,10 +60,27 @@ void Game::Press(const std::string& key) {
   Step(1);
 }
 
+void Game::Touch(int finger, std::string_view phase, float x, float y) {
+  Do(fmt::format("touch {} {} {} {}", finger, phase, x, y));
+}
+
+void Game::Drag(float fromX, float fromY, float toX, float toY) {
+  Touch(0, "down", fromX, fromY);
+  Step(1);
+  for (const char* phase : {"move", "up"}) {
+    Touch(0, phase, toX, toY);
+    Step(1);
+  }
+}
+
 void Game::Tap(const std::string& name) {
   WaitFor("the button " + name, [&](const Sight& sight) { return sight.Button(name); });
   Do("tap " + name);
   Step(2);
+}
+
+void Game::Taps(std::initializer_list<std::string> names) {
+  for (const std::string& name : names) Tap(name);
 }
 
 void Game::CloseDailyReward() {

@@ -39,8 +39,13 @@ class Game {
   void Key(const std::string& name, bool down);
   // Down for a frame, and up again.
   void Press(const std::string& key);
+  // `phase` is "down", "move" or "up". The next frame sees it.
+  void Touch(int finger, std::string_view phase, float x, float y);
+  // Down, over and up again, a frame for each.
+  void Drag(float fromX, float fromY, float toX, float toY);
   // Waits until a tap would reach the widget, then taps it.
   void Tap(const std::string& name);
+  void Taps(std::initializer_list<std::string> names);
   // Waits for the main menu, and closes the window that it may open with.
   void CloseDailyReward();
   Sight Look();

@@ -46,8 +46,7 @@ void Hands::Touch(const char* widget, int finger, bool down) {
     places[widget] = *sight.Button(widget);
   }
   const Sight::Widget& place = places[widget];
-  game.Do(fmt::format("touch {} {} {} {}", finger, down ? "down" : "up", place.CenterX(),
-                      place.CenterY()));
+  game.Touch(finger, down ? "down" : "up", place.CenterX(), place.CenterY());
 }
 
 }  // namespace brumax
