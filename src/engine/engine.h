@@ -14,16 +14,16 @@ namespace brumax {
 
 // What the program that starts the engine decides about the outside world.
 struct EngineConfig {
-  std::string title{};
-  std::string dataFolder{};
-  std::vector<SceneEntry> scenes{};
+  std::string title;
+  std::string dataFolder;
+  std::vector<SceneEntry> scenes;
   uint64_t seed = 1;
   Services services{};
   // No window, sound or devices; pictures are drawn only when asked for.
   bool headless = true;
   int width = 1280, height = 720;
   // "HOST:PORT", in place of the room server that services.json names.
-  std::string roomServer{};
+  std::string roomServer;
 };
 
 class Engine {

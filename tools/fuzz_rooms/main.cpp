@@ -232,8 +232,8 @@ class Trial : ClientLink {
 
 int main(int argc, char** argv) {
   using namespace brumax;
-  const long inputs = argc > 1 ? std::atol(argv[1]) : 50'000;
-  Mutator mutator(argc > 2 ? std::atoi(argv[2]) : 1);
+  const long inputs = argc > 1 ? std::stol(argv[1]) : 50'000;
+  Mutator mutator(argc > 2 ? std::stoi(argv[2]) : 1);
   Totals totals;
   for (long done = 0; done < inputs;) {
     Trial trial(mutator, totals);

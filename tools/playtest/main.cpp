@@ -74,8 +74,8 @@ int Play(Options options) {
 
   Playtest playtest(engine, options.realtime);
   for (std::string line; !App::IsQuitting() && std::getline(std::cin, line);) {
-    std::cout << playtest.Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace)
-              << std::endl;
+    std::cout << playtest.Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+              << std::flush;
   }
   return App::ExitCode();
 }

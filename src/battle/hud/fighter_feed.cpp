@@ -4,6 +4,7 @@
 #include "battle/enemies/bosses/base_boss_ai.h"
 #include "battle/hud/survival_mode_ui.h"
 #include "battle/hud/ui_manager.h"
+#include "battle/layers.h"
 #include "engine/ui/ui_image.h"
 
 namespace brumax {
@@ -49,7 +50,7 @@ void FighterFeed::LookForEnemies() {
   std::erase(grunts, nullptr);
   Boss* nearest = nullptr;
   float least = boss ? 2 * kBossRange : kBossRange;
-  for (GameObject* object : GameObject::FindAllWithTag("Enemy")) {
+  for (GameObject* object : GameObject::FindAllWithTag(tags::kEnemy)) {
     auto* enemy = object->GetComponent<EnemyBase>();
     if (!enemy || enemy->IsDead()) continue;
     if (auto* found = dynamic_cast<Boss*>(enemy)) {

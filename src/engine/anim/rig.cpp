@@ -9,7 +9,6 @@ namespace {
 
 using enum Channels::Channel;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float Heading(Vec2 v) { return std::atan2(v.y, v.x) * kRadToDeg; }
 Vec2 OffsetOf(const Channels& channels) { return {channels[kX], channels[kY]}; }
 

@@ -20,7 +20,7 @@ struct Audio::Voice {
   bool loop = false, paused = false;
   // How far into the clip it is by the frame clock, which is what the game is told.
   float position = 0;
-  std::unique_ptr<DeviceChannel> channel{};
+  std::unique_ptr<DeviceChannel> channel;
 
   bool IsOver() const { return !loop && position >= clip.Length(); }
   // A beam's hum shouldn't drone on under the pause menu.

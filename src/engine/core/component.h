@@ -22,7 +22,7 @@ struct Collision;
 // What a call by name carries: an animation event's or a timeline signal's parameter.
 struct CallArgument {
   float number = 0;
-  std::string text{};
+  std::string text;
 };
 
 class Component : public Object {

@@ -60,14 +60,6 @@ class Event {
     RemoveIf([](const Listener&) { return true; });
   }
 
-  bool HasListeners() const {
-    if (!state) return false;
-    for (const auto& listener : state->listeners) {
-      if (listener->IsListening()) return true;
-    }
-    return false;
-  }
-
   void Raise(Args... args) const {
     if (!state) return;
     const Raising raising(state);

@@ -79,6 +79,9 @@ T Lerp(const T& from, const T& to, float t) {
 float MoveTowards(float from, float to, float step);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step);
 
+// Positive if `b` turns counter-clockwise from `a`.
+inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
 // Zero for a vector too short to have a direction.
 template <typename Vector>
 Vector Normalized(const Vector& v) {

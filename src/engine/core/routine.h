@@ -118,9 +118,4 @@ class RoutineRun final : public Object {
 
 using RoutineRef = Ref<RoutineRun>;
 
-// Waits for a routine that was started elsewhere.
-inline Wait UntilEnded(RoutineRef routine) {
-  return Until([routine] { return !routine; });
-}
-
 }  // namespace brumax

@@ -37,8 +37,6 @@ std::string_view Scenes::ActiveName() {
 
 Event<>& Scenes::OnUnloaded() { return current->unloaded; }
 
-Event<>& Scenes::OnLoaded() { return current->loaded; }
-
 void Scenes::ChangeIfRequested() {
   if (!request || !request->allowActivation) return;
   const auto load = std::exchange(request, nullptr);
@@ -49,7 +47,6 @@ void Scenes::ChangeIfRequested() {
   try {
     GameObject::Build(list[active].name, nullptr, list[active].build);
     load->isDone = true;
-    loaded.Raise();
   } catch (const std::exception& failure) {
     Log::Error("Can't open {}: {}", list[active].name, failure.what());
     App::Quit(1);

@@ -43,8 +43,6 @@ class Scenes {
   static std::string_view ActiveName();
   // Between the old scene's destruction and the new one's building.
   static Event<>& OnUnloaded();
-  // After the new scene has woken, before its first frame.
-  static Event<>& OnLoaded();
 
   // The engine's step. A scene that fails to build is logged and quits the app with a failure.
   void ChangeIfRequested();
@@ -55,7 +53,7 @@ class Scenes {
   std::vector<SceneEntry> list;
   int active = -1, requested = -1;
   std::shared_ptr<SceneLoad> request;
-  Event<> unloaded, loaded;
+  Event<> unloaded;
 };
 
 }  // namespace brumax

@@ -18,7 +18,7 @@ class InputAction;
 
 // A control's path, or a "2DVector" composite whose parts ("Up", "Down", "Left", "Right") follow.
 struct InputBinding {
-  std::string name{}, id{}, path{}, action{}, groups{};
+  std::string name, id, path, action, groups;
   bool isComposite = false, isPartOfComposite = false;
 
   // As a mask: whether `binding` agrees with every text that is given here.

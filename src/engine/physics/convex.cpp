@@ -14,8 +14,6 @@ constexpr float kThinnest = b2_linearSlop;
 constexpr float kTouching = 0.0005f;
 constexpr int kMaxSweepSteps = 20;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 Vec2 Scale(const Affine& place) { return {glm::length(place.x), glm::length(place.y)}; }
 
 // The unit x axis of `place`, even if that is flattened.

@@ -79,6 +79,7 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() { current = nullptr; }
 
 Collider& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer
   return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 

@@ -25,7 +25,7 @@ struct TextFormat {
   // The height of a line, as a share of `size`.
   float lineHeight = 1.2f;
   // A sheet whose parts the text may embed, as "<sprite=0>" or "<sprite=coin>".
-  std::string_view spriteSet{};
+  std::string_view spriteSet;
 
   bool operator==(const TextFormat&) const = default;
 };
@@ -38,7 +38,7 @@ struct TextPaint {
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   // One for each character, multiplied with `color`; characters beyond its end take `color` alone.
-  std::span<const Color> characterColors{};
+  std::span<const Color> characterColors;
 };
 
 class TextLayout {

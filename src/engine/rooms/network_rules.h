@@ -23,13 +23,13 @@ inline constexpr float kMaxCoordinate = 10'000;
 struct CallRule {
   std::string_view name;
   SentBy sender = SentBy::Anyone;
-  std::vector<ValueKind> arguments{};
+  std::vector<ValueKind> arguments;
 };
 
 struct SpawnRule {
   Template recipe;  // Its root object has a NetworkView.
   SentBy sender = SentBy::Anyone;
-  std::vector<ValueKind> data{};
+  std::vector<ValueKind> data;
 };
 
 struct NetworkRules {

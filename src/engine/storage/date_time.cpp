@@ -20,6 +20,7 @@ std::optional<int> ParseOffset(const std::string& text) {
   if (text == "Z") return 0;
   int hours = 0, minutes = 0, length = 0;
   if (!text.starts_with('+') && !text.starts_with('-')) return std::nullopt;
+  // NOLINTNEXTLINE(bugprone-unchecked-string-to-number-conversion): too few digits to overflow
   std::sscanf(text.c_str() + 1, "%2d:%2d%n", &hours, &minutes, &length);
   if (size_t(length) + 1 != text.size() || length == 0) return std::nullopt;
   if (!InRange(hours, 0, 14) || !InRange(minutes, 0, 59)) return std::nullopt;
@@ -56,6 +57,7 @@ std::optional<DateTime> DateTime::Of(Fields f) {
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   Fields f;
   int length = 0;
+  // NOLINTNEXTLINE(bugprone-unchecked-string-to-number-conversion): too few digits to overflow
   std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &f.year, &f.month, &f.day,
               &f.hour, &f.minute, &f.second, &length);
   if (length == 0) return std::nullopt;

@@ -32,7 +32,7 @@ void PointerRouter::Route() {
         Move(*press);
         continue;
       }
-      const Press ended = *press;
+      const Press ended = std::move(*press);
       presses.erase(press);
       Up(ended);
     }

@@ -25,7 +25,7 @@ T* Enabled(const GameObject& object) {
 
 std::optional<Rect> Survey::Node::VisibleRect() const {
   if (!rect) return std::nullopt;
-  const Rect visible = Intersection(rect->ScreenRect(), clip);
+  Rect visible = Intersection(rect->ScreenRect(), clip);
   if (visible.Size().x <= 0 || visible.Size().y <= 0) return std::nullopt;
   return visible;
 }

@@ -19,10 +19,10 @@ class WebRequest {
   bool IsDone();
   Wait Done();
 
-  // Once done:
-  bool Succeeded() const { return answer->error.empty(); }
-  const std::string& Body() const { return answer->body; }
-  const std::string& Error() const { return answer->error; }
+  // These throw until it is done.
+  bool Succeeded() const { return answer.value().error.empty(); }
+  const std::string& Body() const { return answer.value().body; }
+  const std::string& Error() const { return answer.value().error; }
 
  private:
   std::unique_ptr<WebTransfer> transfer;

@@ -27,7 +27,7 @@ void Write(std::string_view salt, std::string_view key, std::string_view text) {
 std::optional<std::string> Read(std::string_view salt, std::string_view key) {
   // Not Base64, so an entry that is missing or isn't a text reads as damaged.
   constexpr std::string_view kUnreadable = "?";
-  const std::string stored = Preferences::GetString(EntryName(salt, key), kUnreadable);
+  std::string stored = Preferences::GetString(EntryName(salt, key), kUnreadable);
   if (stored.empty()) return stored;
   const std::optional<std::string> cipher = crypto::Base64Decode(stored);
   return cipher ? crypto::AesDecrypt(kStoreKey, *cipher) : std::nullopt;

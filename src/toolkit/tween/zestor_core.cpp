@@ -40,7 +40,7 @@ Quat ZestorCore::BlendRotations(Quat from, Quat to, float fraction) {
 std::string ZestorCore::BlendTexts(const std::string& from, const std::string& to,
                                    TextAnimationMode mode, float fraction) {
   const int oldLength = UnitLength(from), removed = int(fraction * float(oldLength));
-  const std::string shown = Head(to, int(fraction * float(UnitLength(to))));
+  std::string shown = Head(to, int(fraction * float(UnitLength(to))));
   switch (mode) {
     case TextAnimationMode::ClearOldText:
       return Head(from, oldLength - removed) + shown;

@@ -77,7 +77,9 @@ TEST(AtomicFiles, SurviveBeingKilledAtRandomMoments) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     close(started[1]);
-    for (int i = 0; writer == 0; ++i) files::Replace(path, versions[i % 2]);
+    if (writer == 0) {
+      for (int i = 0;; ++i) files::Replace(path, versions[i % 2]);
+    }
 
     char none;
     ASSERT_EQ(read(started[0], &none, 1), 0);  // ends once the writer is running

@@ -9,6 +9,8 @@ class Fighter {
  public:
   explicit Fighter(Game& game, Hands::Kind kind = Hands::Kind::Keyboard)
       : hands(game, kind), game(game) {}
+  Fighter(const Fighter&) = delete;
+  Fighter& operator=(const Fighter&) = delete;
 
   Hands hands;
 

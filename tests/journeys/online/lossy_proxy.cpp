@@ -85,7 +85,7 @@ LossyProxy::LossyProxy(uint16_t serverPort, std::chrono::milliseconds roundTrip,
   std::tie(front, port) = OpenSocket();
   relay = std::jthread([=, this](std::stop_token stop) {
     Relay line(front, serverPort);
-    std::mt19937 random(1);
+    std::mt19937 random(1);  // NOLINT(bugprone-random-generator-seed): the same in every run
     std::deque<Datagram> underWay;
     while (!stop.stop_requested()) {
       for (Datagram& datagram : line.Receive(Clock::now() + roundTrip / 2)) {

@@ -15,6 +15,7 @@ std::string OpenSsl(std::string_view input, const std::string& arguments) {
   std::string octal;
   for (unsigned char byte : input) octal += fmt::format("\\{:03o}", byte);
   std::FILE* command =
+      // NOLINTNEXTLINE(bugprone-command-processor): the input is escaped
       popen(fmt::format("printf '{}' | openssl {}", octal, arguments).c_str(), "r");
   char word[256] = "";
   EXPECT_EQ(std::fscanf(command, "%255s", word), 1);

@@ -127,7 +127,7 @@ void Bake(const SvgDocument& document, const std::string& stem) {
     description["sprites"].push_back(Describe(sprites[i], rects[i], isSheet));
   }
   atlas.Save(stem + ".png");
-  if (!(std::ofstream(stem + ".atlas.json") << description << std::endl)) {
+  if (!(std::ofstream(stem + ".atlas.json") << description << '\n' << std::flush)) {
     throw std::runtime_error("cannot write " + stem + ".atlas.json");
   }
 }

@@ -32,6 +32,7 @@ class StoryManager : public Component, public StageTasks {
   void LoadNextStage();
   void ReplayStage();
   // Also shows `taskHolder`.
+  // NOLINTNEXTLINE(bugprone-derived-method-shadowing-base-method): it adds to the base's
   void SetTask(float timeRequired, bool timeTaskComplected, float healthPercentageRequired,
                bool healthTaskComplected, bool stageComplected) const;
 

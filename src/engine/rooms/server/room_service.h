@@ -43,7 +43,7 @@ class RoomService {
     std::string userId;
     int64_t connectedMs;
     int64_t paidUntilMs;
-    std::optional<Lobbies::iterator> lobby = {};  // Set by the hello.
+    std::optional<Lobbies::iterator> lobby;  // Set by the hello.
     HostedRoom* room = nullptr;
     bool inLobby = false;
     bool needsList = false;
