@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
 #include "multiplayer/actors/avatar/mp_player_health.h"

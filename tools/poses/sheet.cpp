@@ -1,6 +1,6 @@
 #include "poses/sheet.h"
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 namespace brumax {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/debug_lines.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 
 namespace brumax {
 namespace {

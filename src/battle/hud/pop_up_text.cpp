@@ -1,6 +1,6 @@
 #include "battle/hud/pop_up_text.h"
 
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "toolkit/pool/object_pool_manager.h"
 
 namespace brumax {

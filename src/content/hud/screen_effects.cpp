@@ -3,7 +3,7 @@
 #include "battle/hud/pop_up_text.h"
 #include "battle/hud/pop_up_text_manager.h"
 #include "content/widgets/widgets.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "profile/menus/screen_fade_transitor.h"
 
 namespace brumax {

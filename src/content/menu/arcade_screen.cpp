@@ -1,4 +1,5 @@
 #include "content/menu/parts.h"
+#include "content/widgets/prizes.h"
 #include "engine/core/data_node.h"
 #include "engine/core/number_text.h"
 #include "profile/menus/arcade_menu.h"

@@ -1,5 +1,5 @@
 #include "content/menu/parts.h"
-#include "content/widgets/motion.h"
+#include "content/widgets/prizes.h"
 #include "engine/core/data_node.h"
 #include "profile/rewards/daily/daily_reward_manager.h"
 

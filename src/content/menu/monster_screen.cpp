@@ -2,6 +2,7 @@
 #include "content/menu/parts.h"
 #include "content/templates/effects.h"
 #include "content/widgets/motion.h"
+#include "content/widgets/prizes.h"
 #include "engine/anim/clip_player.h"
 #include "profile/economy/shop_manager.h"
 #include "profile/menus/monsters/monster_selection.h"

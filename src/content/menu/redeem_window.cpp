@@ -1,4 +1,5 @@
 #include "content/menu/parts.h"
+#include "content/widgets/prizes.h"
 #include "engine/core/data_node.h"
 #include "profile/rewards/unlock_codes.h"
 

@@ -1,5 +1,6 @@
 #include "content/menu/parts.h"
 #include "content/widgets/motion.h"
+#include "content/widgets/prizes.h"
 #include "engine/core/data_node.h"
 #include "engine/services/services.h"
 #include "profile/economy/iap_manager.h"

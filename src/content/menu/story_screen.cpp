@@ -4,7 +4,7 @@
 #include "content/menu/parts.h"
 #include "content/stages/stage_panels.h"
 #include "content/stages/story_book.h"
-#include "content/widgets/motion.h"
+#include "content/widgets/prizes.h"
 #include "engine/render/sprite.h"
 #include "profile/save/secure_store.h"
 #include "profile/save/stored_keys.h"

@@ -1,5 +1,6 @@
 #include "content/menu/parts.h"
 #include "content/templates/effects.h"
+#include "content/widgets/prizes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "profile/economy/shop_manager.h"

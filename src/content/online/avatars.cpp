@@ -9,7 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/rooms/network.h"
 #include "engine/rooms/views/animator_sync.h"
 #include "engine/rooms/views/transform_sync.h"

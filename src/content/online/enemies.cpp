@@ -5,7 +5,7 @@
 #include "content/hud/fighter_bars.h"
 #include "content/online/match_cast.h"
 #include "content/online/match_hud.h"
-#include "content/templates/cast/boss_minds.h"
+#include "content/templates/cast/boss_looks.h"
 #include "content/templates/cast/enemy.h"
 #include "content/templates/cast/grunts.h"
 #include "content/templates/effects.h"

@@ -1,7 +1,7 @@
 #include "content/online/match_cast.h"
 
 #include "content/templates/cast/figure.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "multiplayer/match/mp_floating_text.h"
 
 namespace brumax {

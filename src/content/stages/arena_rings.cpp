@@ -1,6 +1,5 @@
 #include "content/stages/arena_rings.h"
 
-#include "battle/layers.h"
 #include "battle/modes/arena/arena_ring.h"
 #include "battle/modes/arena/battle_system.h"
 #include "battle/modes/effects/slow_mo.h"
@@ -8,7 +7,6 @@
 #include "battle/modes/stage/referee.h"
 #include "content/stages/stage_panels.h"
 #include "content/templates/loot.h"
-#include "content/templates/props.h"
 #include "content/widgets/widgets.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"

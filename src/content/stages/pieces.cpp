@@ -17,7 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 
 namespace brumax {
 namespace {

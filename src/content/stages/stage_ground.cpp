@@ -1,7 +1,6 @@
 // What stands on a stage's ground, and the gates that bar the way.
 #include "battle/enemies/grunts/monster.h"
 #include "battle/enemies/grunts/villager.h"
-#include "battle/layers.h"
 #include "battle/modes/effects/camera_shake.h"
 #include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/breakable_object.h"

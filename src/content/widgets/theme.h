@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 namespace brumax {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/display.h"
-#include "engine/render/glyph_atlas.h"
+#include "engine/render/text/glyph_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace brumax {

@@ -8,7 +8,7 @@
 #include "content/hud/boss_dialog.h"
 #include "content/hud/screen_effects.h"
 #include "engine/anim/timeline.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/ui/ui.h"
 #include "profile/menus/screen_fade_transitor.h"
 #include "profile/save/secure_store.h"

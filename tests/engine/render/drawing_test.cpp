@@ -3,7 +3,7 @@
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 #include "support/engine_test.h"
 
 namespace brumax {

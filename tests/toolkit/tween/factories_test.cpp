@@ -1,5 +1,5 @@
 #include "engine/render/line_renderer.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/ui_slider.h"

@@ -8,7 +8,7 @@
 #include "battle/layers.h"
 #include "battle/modes/helpers/enable_disable.h"
 #include "battle/modes/helpers/random_vfx.h"
-#include "battle/modes/scenery/idle_motion.h"
+#include "content/templates/cast/boss_looks.h"
 #include "content/templates/cast/enemy.h"
 #include "content/templates/cast/missiles.h"
 #include "content/templates/effects.h"
@@ -25,7 +25,6 @@ constexpr float kSlamHeight = 1.5f;
 // A monster that stands this near a boss's root is inside the distance it gets knocked back to.
 constexpr float kCrowding = 2, kShoveMultiplier = 0.25f;
 constexpr float kPullDistance = 7;
-constexpr Color kDanger = Color::Hex(0xff2a1a, 0.75f), kDangerCore = Color::Hex(0xffe27a, 0.9f);
 
 AudioClip BattleMusic() { return AudioClip("music/boss_loop"); }
 
@@ -121,34 +120,6 @@ GameObject& AddMechLightning(GameObject& root, const Figure& figure, const Rect&
 }
 
 }  // namespace
-
-GameObject& AddStars(GameObject& root, const Figure& figure) {
-  GameObject& head = figure.Follow(root, "head");
-  AddKnockOutStars(head, {0, 0.4f}, 1.4f);
-  return Hidden(head);
-}
-
-GameObject& AddDangerStrip(GameObject& parent, const Rect& area) {
-  GameObject& strip = parent.AddChild("Danger");
-  auto& throb = strip.AddComponent<IdleMotion>();
-  throb.period = 0.2f;
-  throb.pulse = {0, 0.3f};
-  for (const auto& [color, share] : {std::pair{kDanger, 1.f}, {kDangerCore, 0.3f}}) {
-    auto& band = AddSprite(strip, "effects/particles#band", SortingLayer::Effects);
-    band.area = Rect::Around(area.Center(), area.Size() * Vec2(1, share));
-    band.tileX = true;
-    band.color = color;
-  }
-  return Hidden(strip);
-}
-
-GameObject& AddBossBeam(GameObject& root, const Figure& figure, const DataNode& special) {
-  GameObject& muzzle = figure.Follow(root, "muzzle");
-  AddBeam(muzzle, {}, special.Get<float>("length"), special.Get<float>("width"),
-          special.Get<Color>("color"));
-  if (special.Has("effect")) AddEffect(muzzle, special.Get<std::string>("effect"));
-  return muzzle;
-}
 
 Component& AddWalkerMind(Boss& boss, const Figure& figure, const DataNode& record, int damage) {
   BaseBossAI& ai = AddSpecialAI(boss, figure, record, damage);

@@ -14,10 +14,4 @@ Component& AddWalkerMind(Boss& boss, const Figure& figure, const DataNode& recor
 Component& AddMechMind(Boss& boss, const Figure& figure, const DataNode& record, int damage);
 DragonBossAI& AddDragonMind(Boss& boss, const Figure& figure, const DataNode& record, int damage);
 
-// What a boss shows. The first two start hidden.
-GameObject& AddStars(GameObject& root, const Figure& figure);
-// A throbbing glow along the ground, or along a line of sight. Its core shows against red scenery.
-GameObject& AddDangerStrip(GameObject& parent, const Rect& area);
-GameObject& AddBossBeam(GameObject& root, const Figure& figure, const DataNode& special);
-
 }  // namespace brumax

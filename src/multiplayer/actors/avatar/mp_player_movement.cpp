@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/ui/ui_text.h"
 #include "multiplayer/actors/avatar/mp_stamina.h"
 #include "multiplayer/match/mp_camera.h"

@@ -1,5 +1,5 @@
 #include "engine/core/number_text.h"
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 #include "engine/storage/culture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"

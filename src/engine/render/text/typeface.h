@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 struct _TTF_Font;
 

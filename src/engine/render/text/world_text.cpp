@@ -1,4 +1,4 @@
-#include "engine/render/world_text.h"
+#include "engine/render/text/world_text.h"
 
 namespace brumax {
 

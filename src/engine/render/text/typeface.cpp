@@ -1,4 +1,4 @@
-#include "engine/render/typeface.h"
+#include "engine/render/text/typeface.h"
 
 #include <SDL_ttf.h>
 

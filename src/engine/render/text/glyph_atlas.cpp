@@ -1,7 +1,7 @@
-#include "engine/render/glyph_atlas.h"
+#include "engine/render/text/glyph_atlas.h"
 
 #include "engine/render/device.h"
-#include "engine/render/typeface.h"
+#include "engine/render/text/typeface.h"
 
 namespace brumax {
 namespace {

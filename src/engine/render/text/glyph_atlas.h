@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 namespace brumax {
 

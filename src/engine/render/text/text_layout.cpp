@@ -1,9 +1,9 @@
-#include "engine/render/text_layout.h"
+#include "engine/render/text/text_layout.h"
 
 #include <utf8cpp/utf8.h>
 
 #include "engine/render/device.h"
-#include "engine/render/typeface.h"
+#include "engine/render/text/typeface.h"
 
 namespace brumax {
 namespace {
