@@ -13,7 +13,7 @@ Game::Condition Showing(const std::string& text) {
   return [text](const Sight& sight) { return sight.Shows(text); };
 }
 
-TEST(ArenaJourney, ANewTeamWinsAllThreeRingsWithASwap) {
+TEST(ArenaJourney, ANewTeamWinsThreeRingsAndBeatsTheDragonWithSwaps) {
   const TempFolder data;
   {
     Game game({.dataFolder = data.Path(), .scene = "MainMenu"});
@@ -36,15 +36,23 @@ TEST(ArenaJourney, ANewTeamWinsAllThreeRingsWithASwap) {
     explorer.ExploreUntil("the countdown", Showing("The Horde"));
     game.Pass(0.3f);
     game.Shot("arena_countdown");
+    explorer.ExploreUntil("the dragon's waking", [](const Sight& s) {
+      return s.Shows("Defeat Dragon") && s.NearestEnemy()->health < s.NearestEnemy()->maxHealth;
+    });
+    game.Shot("arena_dragon");
+    game.Tap("Swap");
+    game.Pass(3.5f);
+    game.Tap("Close");
     explorer.ExploreUntil("the flag", Showing("Champion"));
     game.Pass(0.5f);
     game.Shot("arena_victory");
     game.Tap("Quit");
     game.WaitForScene("MainMenu");
   }
-  // The prize, a hoard for each ring, and a coin for each of 54 grunts; barrels hold more.
+  // The prize, a hoard for each ring and the dragon, and a coin for each of 54 grunts; barrels hold
+  // more.
   WithProfile(data.Path(),
-              [] { EXPECT_GE(SecureStore::GetFloat(keys::kTotalGold), 300 + 3 * 80 + 54 * 6); });
+              [] { EXPECT_GE(SecureStore::GetFloat(keys::kTotalGold), 300 + 4 * 80 + 54 * 6); });
 }
 
 TEST(ArenaJourney, ADeadMonsterIsNotSwappedButCanStartAgain) {

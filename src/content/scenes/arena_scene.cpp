@@ -106,7 +106,7 @@ void BuildArena(GameObject& scene) {
   const BattleHud hud = AddBattleHud(scene);
   Referee& referee = AddReferee(hud, GameOver::GameMode::Story);
   AddTeam(scene, hud, *managers.GetComponent<Ads>());
-  AddTitleBanner(hud, "The Gauntlet")->text = "Three rings, one team";
+  AddTitleBanner(hud, "The Gauntlet")->text = "Three rings and a dragon";
   AddVictoryPanel(hud, referee, data.Get<float>("prize"));
   AddArenaRings(scene, hud, referee, data);
 }

@@ -1,8 +1,10 @@
 #include "content/stages/arena_rings.h"
 
+#include "battle/enemies/bosses/dragon_boss_ai.h"
 #include "battle/modes/arena/arena_ring.h"
 #include "battle/modes/arena/battle_system.h"
 #include "battle/modes/effects/slow_mo.h"
+#include "battle/modes/spawning/character_switcher.h"
 #include "battle/modes/stage/objectives.h"
 #include "battle/modes/stage/referee.h"
 #include "content/stages/stage_panels.h"
@@ -14,7 +16,7 @@
 namespace brumax {
 namespace {
 
-constexpr float kSignLead = 6;
+constexpr float kSignLead = 6, kLairLead = 16;
 
 // Lays out the rings along the road.
 struct Course {
@@ -22,15 +24,16 @@ struct Course {
   Objectives& objectives;
   Ref<UiText> heading;
 
-  Ring Add(const DataNode& record) const {
+  // Puts up the sign before a ring, and its name over the fight.
+  Stretch Announce(const DataNode& record) const {
     const Stretch floor{record.Get<float>("left"), record.Get<float>("right"), 0};
     const auto name = record.Get<std::string>("name");
     AddSign(scene, floor.At(-kSignLead), name + "\n" + record.Get<std::string>("sign"));
-    const Ring ring = AddRing(scene, floor);
-    ring.entry.OnPlayerEnterTrigger.Add(
-        [heading = heading, name](Component&) { heading->text = name; });
-    return ring;
+    OnFirstTrip(AddTripwire(scene, floor.left),
+                [heading = heading, name] { heading->text = name; });
+    return floor;
   }
+  Ring Add(const DataNode& record) const { return AddRing(scene, Announce(record)); }
 };
 
 void DropPrize(const Ring& ring) {
@@ -98,6 +101,21 @@ void AddFinal(const Course& course, const DataNode& record, const BattleHud& hud
   RunInRing(course, record, final);
 }
 
+void AddLair(const Course& course, const DataNode& record) {
+  const Stretch floor = course.Announce(record);
+  for (const DataNode& thing : record["things"].Items()) {
+    AddFurniture(course.scene, thing.At(1), floor.At(thing.At(0).As<float>()));
+  }
+  const Strength strength{record.Get<int>("bossHealth"), record.Get<int>("bossDamage")};
+  // Put away until the last ring is won, since that one's waves wait for every enemy to be gone.
+  GameObject& lair = course.scene.AddChild("Lair");
+  lair.SetActive(false);
+  OnFirstTrip(AddTripwire(course.scene, floor.left - kLairLead), Showing(lair));
+  const Boss& dragon = AddBossFight(lair, floor, BossType::Dragon, strength, course.objectives);
+  course.scene.GetComponentInChildren<CharacterSwitcher>()->dragonBoss =
+      dragon.gameObject.GetComponent<DragonBossAI>();
+}
+
 }  // namespace
 
 void AddArenaRings(GameObject& scene, const BattleHud& hud, Referee& referee,
@@ -106,6 +124,7 @@ void AddArenaRings(GameObject& scene, const BattleHud& hud, Referee& referee,
   AddTrial(course, arena["trial"]);
   AddSiege(course, arena["siege"]);
   AddFinal(course, arena["final"], hud);
+  AddLair(course, arena["lair"]);
   OnFirstTrip(AddGoal(scene, {arena.Get<float>("flag"), 0}),
               [&referee] { referee.DeclareVictory(); });
 }

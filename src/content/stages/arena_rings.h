@@ -1,4 +1,5 @@
-// The arena's three rings, one for each kind of spawner, and the flag beyond them.
+// The arena's three rings, one for each kind of spawner, and the dragon's lair and the flag beyond
+// them. The scene's `CharacterSwitcher` must be built first.
 #pragma once
 
 #include "content/hud/battle_hud.h"

@@ -13,6 +13,8 @@
 namespace brumax {
 
 class BattleSystem;
+class Boss;
+enum class BossType;
 class DoorAnims;
 class Monster;
 class Objectives;
@@ -75,6 +77,9 @@ Ring AddRing(GameObject& parent, const Stretch& floor);
 // `waves` lists how many of each grunt: [{"skeleton": 3}, {"brute": 1, "spitter": 2}].
 BattleSystem& AddBattle(const Ring& ring, const DataNode& waves, const Difficulty& difficulty,
                         Objectives& objectives);
+// A ring of its own, whose doors open at the boss's death.
+Boss& AddBossFight(GameObject& parent, const Stretch& floor, BossType type, Strength strength,
+                   Objectives& objectives);
 // "Wave 2 of 3", for the wave 1.
 std::string WaveText(int index, size_t count);
 

@@ -1,4 +1,4 @@
-// A stage's boss, behind doors.
+// A boss behind doors.
 #include "battle/enemies/bosses/dragon_boss_ai.h"
 #include "battle/modes/arena/battle_door.h"
 #include "battle/modes/effects/slow_mo.h"
@@ -34,10 +34,9 @@ void AddRockfall(GameObject& root, DragonBossAI& dragon) {
 
 }  // namespace
 
-void AddBossFight(const StageSite& site, const Stretch& floor, BossType type) {
-  const StageRecord& stage = site.stage;
-  const Ring ring = AddRing(site.root, floor);
-  const Strength strength{stage.data.bossHealth, stage.record.Get<int>("bossDamage")};
+Boss& AddBossFight(GameObject& parent, const Stretch& floor, BossType type, Strength strength,
+                   Objectives& objectives) {
+  const Ring ring = AddRing(parent, floor);
   Boss& boss = AddBoss(ring.root, type, floor.At(floor.Length() - kBossInset),
                        BossEntrance::OnApproach, strength)
                    .boss;
@@ -52,8 +51,9 @@ void AddBossFight(const StageSite& site, const Stretch& floor, BossType type) {
     SlowMo::Instance()->ActivateSlowMo();
     for (DoorAnims* door : doors) door->OpenDoor();
   });
-  site.objectives.Add(floor.left,
-                      [&boss] { return boss.IsDead() ? "" : "Defeat " + boss.Data().enemyName; });
+  objectives.Add(floor.left,
+                 [&boss] { return boss.IsDead() ? "" : "Defeat " + boss.Data().enemyName; });
+  return boss;
 }
 
 }  // namespace brumax

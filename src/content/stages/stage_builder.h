@@ -9,7 +9,6 @@
 
 namespace brumax {
 
-enum class BossType;
 class InteractionManager;
 class StoryStageInfo;
 
@@ -33,8 +32,6 @@ struct StageSite {
 
 // A section of ground, with its things and its gate, waves or boss.
 void FurnishGround(const StageSite& site, const DataNode& section, const Stretch& ground);
-
-void AddBossFight(const StageSite& site, const Stretch& floor, BossType type);
 
 // The ways across a gap. `gap.y` is the height of their surface.
 void AddIsle(const StageSite& site, const Stretch& gap);

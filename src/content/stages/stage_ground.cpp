@@ -203,7 +203,10 @@ void FurnishGround(const StageSite& site, const DataNode& section, const Stretch
   if (section.Has("waves")) {
     AddBattle(AddRing(site.root, floor), section["waves"], site.difficulty, site.objectives);
   }
-  if (section.Has("boss")) AddBossFight(site, floor, ReadBossType(section["boss"]));
+  if (section.Has("boss")) {
+    const Strength strength{site.stage.data.bossHealth, site.stage.record.Get<int>("bossDamage")};
+    AddBossFight(site.root, floor, ReadBossType(section["boss"]), strength, site.objectives);
+  }
 }
 
 }  // namespace brumax

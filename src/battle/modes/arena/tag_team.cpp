@@ -36,6 +36,7 @@ Routine TagTeam::SwapWhenIdle() {
   // The switcher overlooks a starting monster that is not among the unlocked ones.
   old.gameObject.SetActive(&old == &newcomer);
   newcomer.transform.SetPosition(old.transform.Position());
+  newcomer.transform.SetLocalScale(old.transform.LocalScale());  // it faces the same way
   newcomer.healingEffect->Play();
   for (BaseEnemyAI* mind : GameObject::FindAll<BaseEnemyAI>()) {
     mind->SetTarget(newcomer.GetTargetPoint());
