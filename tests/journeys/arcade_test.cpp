@@ -17,7 +17,7 @@ TEST(ArcadeJourney, TheLadderEndsInTheMenuAndPaysItsGemsOnce) {
   {
     Game game({.dataFolder = data.Path(), .scene = "MainMenu"});
     Fighter fighter(game);
-    for (const char* button : {"Close", "Arcade", "Stage1"}) game.Tap(button);
+    game.Taps({"Close", "Arcade", "Stage1"});
     for (const char* round : {"Rookie  Round: 1/1", "Wrecker  Round: 3/3", "Legend  Round: 5/5"}) {
       fighter.FightUntil(
           round, [&](const Sight& s) { return s.Shows(round); }, 400);
@@ -31,7 +31,7 @@ TEST(ArcadeJourney, TheLadderEndsInTheMenuAndPaysItsGemsOnce) {
     fighter.FightUntil("the menu", [](const Sight& s) { return s.scene == "MainMenu"; });
 
     while (!game.Look().Button("Arcade")) game.Tap("Close");
-    for (const char* button : {"Arcade", "Stage1"}) game.Tap(button);
+    game.Taps({"Arcade", "Stage1"});
     game.WaitForScene("Arcade");
     EXPECT_TRUE(fighter.FightUntil("the reward", IsCleared).Shows("Collected"));
     game.Pass(0.5f);

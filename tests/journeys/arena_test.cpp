@@ -9,19 +9,15 @@
 namespace brumax {
 namespace {
 
-Game::Condition Showing(const std::string& text) {
-  return [text](const Sight& sight) { return sight.Shows(text); };
-}
-
 TEST(ArenaJourney, ANewTeamWinsThreeRingsAndBeatsTheDragonWithSwaps) {
   const TempFolder data;
   {
     Game game({.dataFolder = data.Path(), .scene = "MainMenu"});
     Explorer explorer(game);
-    for (const char* button : {"Close", "Arena"}) game.Tap(button);
+    game.Taps({"Close", "Arena"});
     game.WaitForScene("Arena");
     explorer.ExploreUntil("the siege", [](const Sight& s) { return s.Player()->x > 75; });
-    const Sight before = explorer.ExploreUntil("its last wave", Showing("wave 3 of 3"));
+    const Sight before = explorer.ExploreUntil("its last wave", Seeing("wave 3 of 3"));
     game.Shot("arena_siege");
 
     game.Tap("Swap");
@@ -33,7 +29,7 @@ TEST(ArenaJourney, ANewTeamWinsThreeRingsAndBeatsTheDragonWithSwaps) {
     game.Step(6);
     game.Shot("arena_swap");
 
-    explorer.ExploreUntil("the countdown", Showing("The Horde"));
+    explorer.ExploreUntil("the countdown", Seeing("The Horde"));
     game.Pass(0.3f);
     game.Shot("arena_countdown");
     explorer.ExploreUntil("the dragon's waking", [](const Sight& s) {
@@ -43,7 +39,7 @@ TEST(ArenaJourney, ANewTeamWinsThreeRingsAndBeatsTheDragonWithSwaps) {
     game.Tap("Swap");
     game.Pass(3.5f);
     game.Tap("Close");
-    explorer.ExploreUntil("the flag", Showing("Champion"));
+    explorer.ExploreUntil("the flag", Seeing("Champion"));
     game.Pass(0.5f);
     game.Shot("arena_victory");
     game.Tap("Quit");
@@ -62,7 +58,7 @@ TEST(ArenaJourney, ADeadMonsterIsNotSwappedButCanStartAgain) {
   game.Pass(3);
   game.Key("a", false);
   EXPECT_GT(game.Look().Player()->y, -0.1f) << "the road has an end to lean on";
-  Explorer(game).ExploreUntil("the first ring", Showing("wave 1 of 3"));
+  Explorer(game).ExploreUntil("the first ring", Seeing("wave 1 of 3"));
   game.WaitFor(
       "the fall", [](const Sight& s) { return s.Player()->health == 0; }, 120);
   game.Tap("Swap");

@@ -12,10 +12,6 @@ namespace {
 
 constexpr float kFieldEnd = 24;
 
-Game::Condition Showing(const std::string& text) {
-  return [text](const Sight& sight) { return sight.Shows(text); };
-}
-
 bool IsDead(const Sight& sight) { return sight.Player()->health == 0; }
 bool PortalIsOpen(const Sight& sight) { return sight.Tagged("Portal"); }
 bool IsBadlyHurt(const Sight& sight) { return sight.Player()->health < 95; }
@@ -54,7 +50,7 @@ TEST_P(SurvivalRun, FromTheMenuToTheGameOverAndBack) {
 
     fighter.FightUntil("the cards", [](const Sight& s) { return s.Button("Card1"); });
     EXPECT_TRUE(game.Look().Shows("Wave 5"));
-    fighter.FightUntil("the next wave", Showing("Wave 6"));
+    fighter.FightUntil("the next wave", Seeing("Wave 6"));
 
     game.WaitFor("the monster's fall", IsDead, 120);
     game.Tap("Respawn");
@@ -97,7 +93,7 @@ TEST_P(SurvivalTuning, WalkingAndAttackingClearsThreeWavesButNotTen) {
   Fighter fighter(game);
   fighter.usesSpecial = false;
   game.WaitFor("an enemy", &Sight::NearestEnemy, 6);
-  fighter.FightUntil("wave 4", Showing("Wave 4"), 120);
+  fighter.FightUntil("wave 4", Seeing("Wave 4"), 120);
   const Sight end = fighter.FightUntil(
       "the end", [](const Sight& sight) { return IsDead(sight) || sight.Shows("Wave 11"); }, 600);
   EXPECT_TRUE(IsDead(end));
@@ -120,7 +116,7 @@ TEST(Survival, TheMonsterStaysOnTheFieldAndIsShownTheWayToThePortal) {
   }
   EXPECT_LT(game.Look().Player()->x, 5 - kFieldEnd);
   EXPECT_TRUE(game.Look().Shows("Portal"));
-  fighter.FightUntil("the next wave", Showing("Wave 2"));
+  fighter.FightUntil("the next wave", Seeing("Wave 2"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_rect.h"
 
 namespace brumax {
@@ -20,6 +21,15 @@ inline void FingerUp(Vec2 at, int id = 0) { Input::Report({id, Pointer::Phase::U
 inline void TapAt(Vec2 point) {
   FingerDown(point);
   FingerUp(point);
+}
+
+// At once, by its object's name. False if it is hidden or disabled.
+inline bool PressButton(std::string_view name) {
+  GameObject* object = GameObject::Find(name);
+  UiButton* button = object ? object->GetComponent<UiButton>() : nullptr;
+  if (!button || !button->interactable) return false;
+  button->OnSubmit();
+  return true;
 }
 
 // On the screen.

@@ -19,7 +19,7 @@ TEST_F(GruntTest, ASkeletonDiesOnceLosesItsHeadAndComesBackWhole) {
   Combat().DoNormalDamage(0);
   EXPECT_EQ(kills, 1);
   EXPECT_FALSE(head.IsActive());
-  EXPECT_GT(GameObject::FindAll<EnemyBodyPart>().at(0)->transform.Position().y, 3);
+  EXPECT_GT(The<EnemyBodyPart>().transform.Position().y, 3);
   Pass(5);
   EXPECT_TRUE(GameObject::FindAll<EnemyBodyPart>().empty());
   EXPECT_NEAR(skeleton.transform.Position().y, 0, 0.02) << "the corpse lies on the ground";

@@ -3,7 +3,6 @@
 #include "engine/core/wall_clock.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/text_field.h"
-#include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "profile/menus/arcade_menu.h"
 #include "profile/menus/loading_screen.h"
@@ -11,6 +10,7 @@
 #include "profile/rewards/wheel.h"
 #include "profile/save/secure_store.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 
 namespace brumax {
 namespace {
@@ -30,13 +30,6 @@ class MainMenuTest : public EngineTest {
   static void MoveClock(std::chrono::seconds by) {
     WallClock::Use([time = WallClock::Now() + by] { return time; });
   }
-  // False if the button is hidden or disabled.
-  static bool Press(std::string_view name) {
-    GameObject* object = GameObject::Find(name);
-    if (!object || !object->GetComponent<UiButton>()->interactable) return false;
-    object->GetComponent<UiButton>()->OnSubmit();
-    return true;
-  }
   static float Wealth() {
     return SecureStore::GetFloat("TotalGold") + SecureStore::GetFloat("Gem");
   }
@@ -48,11 +41,11 @@ TEST_F(MainMenuTest, DailyRewardsComeTwentyHoursApartAndStartOver) {
   for (int claim = 0; claim < 8; ++claim) {
     const std::string day = "Day" + std::to_string(claim % 7 + 1);
     const float before = Wealth();
-    ASSERT_TRUE(Press(day) && Press("Claim")) << day;
+    ASSERT_TRUE(PressButton(day) && PressButton("Claim")) << day;
     The<DailyRewardManager>().ClaimReward();
     EXPECT_EQ(Wealth() - before,
               The<DailyRewardManager>().rewardDatabase.GetReward(claim % 7).Amount);
-    EXPECT_FALSE(Press(day));
+    EXPECT_FALSE(PressButton(day));
 
     MoveClock(20h - 1s);
     Launch();
@@ -66,7 +59,7 @@ TEST_F(MainMenuTest, ABadDailyRecordStartsTheCycleAfresh) {
   SecureStore::SetInt("Next Reward Index", 70);
   SecureStore::SetString("Reward Claim DateTime", "yesterday");
   Launch();
-  EXPECT_TRUE(Press("Day1"));
+  EXPECT_TRUE(PressButton("Day1"));
 }
 
 TEST_F(MainMenuTest, DaysThatWereNeverClaimedAreNotTicked) {
@@ -87,11 +80,11 @@ TEST_F(MainMenuTest, TheWheelPaysWhatIsPaintedUnderThePointerAsItStops) {
   constexpr int kSpins = 16;
   SecureStore::SetInt("TotalSpinTicket", kSpins);
   Launch();
-  Press("Wheel");
+  PressButton("Wheel");
   Wheel& wheel = The<Wheel>();
   for (int spin = 0; spin < kSpins; ++spin) {
     const float before = Wealth();
-    ASSERT_TRUE(Press("Spin"));
+    ASSERT_TRUE(PressButton("Spin"));
     wheel.SpinWheel();
     while (!wheel.backButon->IsActive()) Step();
     const float paid = Wealth() - before;
@@ -108,7 +101,7 @@ TEST_F(MainMenuTest, TheWheelPaysWhatIsPaintedUnderThePointerAsItStops) {
 TEST_F(MainMenuTest, TheArcadeOpensStagesInTurnAndOnlyPreviewsGems) {
   SecureStore::SetInt("Max Stage", 2);
   Launch();
-  Press("Arcade");
+  PressButton("Arcade");
   Step();
   for (const ArcadeStageButton* stage : GameObject::FindAll<ArcadeStageButton>()) {
     EXPECT_EQ(stage->button->interactable, stage->stageNum <= 3);
@@ -128,7 +121,7 @@ TEST_F(MainMenuTest, TheLeaderboardsKeepTheBestScore) {
   for (int wave : {12, 5}) {
     Preferences::SetInt("Wave", wave);
     Launch();
-    Press("Leaderboards");
+    PressButton("Leaderboards");
     EXPECT_TRUE(std::ranges::any_of(GameObject::FindAll<UiText>(),
                                     [](UiText* label) { return label->text == "12"; }));
   }

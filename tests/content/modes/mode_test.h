@@ -5,10 +5,10 @@
 #include "battle/enemies/enemy_base.h"
 #include "content/scenes/persistent_objects.h"
 #include "content/scenes/scene_list.h"
-#include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "profile/save/secure_store.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 
 namespace brumax {
 
@@ -23,10 +23,6 @@ class ModeTest : public EngineTest {
   void Open(const std::string& scene) {
     engine->Open(scene);
     Step(2);
-  }
-  template <typename T>
-  static T& The() {
-    return *GameObject::FindAll<T>().at(0);
   }
   static PlayerController& Player() { return *PlayerController::Instance(); }
   void MovePlayer(Vec2 to) {
@@ -44,14 +40,6 @@ class ModeTest : public EngineTest {
   }
   static bool Shows(std::string_view text) {
     return std::ranges::count(GameObject::FindAll<UiText>(), text, &UiText::text) > 0;
-  }
-  // False if the button is hidden or disabled.
-  static bool Press(std::string_view name) {
-    GameObject* object = GameObject::Find(name);
-    UiButton* button = object ? object->GetComponent<UiButton>() : nullptr;
-    if (!button || !button->interactable) return false;
-    button->OnSubmit();
-    return true;
   }
 };
 

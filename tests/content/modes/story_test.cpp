@@ -65,7 +65,7 @@ TEST_F(StoryTest, AChaptersEndOpensTheNextWithoutSettingItBack) {
   EXPECT_EQ(LastStageUnlocked(1), 11);
   EXPECT_EQ(LastStageUnlocked(2), 6);
   EXPECT_TRUE(SecureStore::GetBool("Chapter 2 - 1 IsUnlocked"));
-  EXPECT_FALSE(Press("Next"));
+  EXPECT_FALSE(PressButton("Next"));
 }
 
 TEST_F(StoryTest, AfterARefusedNextTheReplayIsOfTheSameStage) {
@@ -73,10 +73,10 @@ TEST_F(StoryTest, AfterARefusedNextTheReplayIsOfTheSameStage) {
   Finish(true, true);
   SecureStore::SetInt("currentEnergy", Active().energyNeeded);  // the boss's stage costs more
   const Ref<StoryManager> first = StoryManager::Instance();
-  ASSERT_TRUE(Press("Next"));
+  ASSERT_TRUE(PressButton("Next"));
   Step(2);
   ASSERT_TRUE(first);
-  ASSERT_TRUE(Press("Replay"));
+  ASSERT_TRUE(PressButton("Replay"));
   Step(3);
   EXPECT_FALSE(first);
   EXPECT_EQ(Active().Id(), "Chapter 1 - 4");
@@ -159,17 +159,17 @@ TEST_F(StoryTest, TheMapOffersOpenStagesAndSaysWhatEnergyIsMissing) {
   SecureStore::SetInt("Chapter 1 LastStageUnlocked", 5);
   SecureStore::SetBool("Chapter 1 - 5 IsUnlocked", true);
   Open("MainMenu");
-  ASSERT_TRUE(Press("Story"));
+  ASSERT_TRUE(PressButton("Story"));
   Step(2);
-  EXPECT_FALSE(Press("Chapter 1 - 6"));
-  ASSERT_TRUE(Press("Chapter 1 - 1"));
+  EXPECT_FALSE(PressButton("Chapter 1 - 6"));
+  ASSERT_TRUE(PressButton("Chapter 1 - 1"));
   EXPECT_TRUE(Shows("25") && Shows("110") && Shows("Clear stage with 50% HP reaming."));
 
-  ASSERT_TRUE(Press("Chapter 1 - 5"));
+  ASSERT_TRUE(PressButton("Chapter 1 - 5"));
   EXPECT_TRUE(Shows("Chapter 1 - Stage 5"));
   EnergyHandler& energy = *EnergyHandler::Instance();
   energy.UseEnergy(energy.GetCurrentEnergy() - 1);
-  ASSERT_TRUE(Press("Start"));
+  ASSERT_TRUE(PressButton("Start"));
   EXPECT_TRUE(Shows("You need 2 more energy!."));
   EXPECT_EQ(energy.GetCurrentEnergy(), 1) << "the first stage's action is off the button";
 }

@@ -115,8 +115,7 @@ Sight Game::WaitFor(const std::string& what, const Condition& condition, float s
 }
 
 Sight Game::WaitForText(const std::string& part, float seconds) {
-  return WaitFor(
-      "the text " + part, [&](const Sight& sight) { return sight.Shows(part); }, seconds);
+  return WaitFor("the text " + part, Seeing(part), seconds);
 }
 
 Sight Game::WaitForScene(const std::string& name, float seconds) {
@@ -128,6 +127,10 @@ void Game::Kill(const std::string& command, std::chrono::microseconds delay) {
   process.WriteLine(command);
   std::this_thread::sleep_for(delay);
   process.End(SIGKILL);
+}
+
+Game::Condition Seeing(std::string part) {
+  return [part = std::move(part)](const Sight& sight) { return sight.Shows(part); };
 }
 
 }  // namespace brumax

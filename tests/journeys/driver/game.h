@@ -69,4 +69,7 @@ class Game {
   bool errorsAllowed = false;
 };
 
+// That a visible text contains `part`.
+Game::Condition Seeing(std::string part);
+
 }  // namespace brumax
