@@ -44,6 +44,7 @@ void MeasureStart() {
     for (int c = 0; lines > 0 && c != EOF; lines -= c == '\n') c = std::fgetc(answers);
   };
   double seconds = MeasureSeconds([&] {
+    // NOLINTNEXTLINE(bugprone-command-processor): the command is our own playtest
     answers = popen(command.c_str(), "r");
     await(2);
   });

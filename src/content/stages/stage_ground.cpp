@@ -127,8 +127,8 @@ void PlaceRift(const Plot& plot, const DataNode& grunts, Vec2 at) {
 void PlaceAmbush(const Plot& plot, const DataNode& grunts, Vec2 at) {
   std::vector<std::pair<Template, Vec3>> band;
   for (const std::string& id : grunts.AsList<std::string>()) {
-    const float away =
-        (band.size() % 2 == 0 ? 1 : -1) * (kAmbushDistance + float(band.size() / 2) * 1.5f);
+    const size_t rank = band.size() / 2;
+    const float away = (band.size() % 2 == 0 ? 1 : -1) * (kAmbushDistance + float(rank) * 1.5f);
     const float x =
         std::clamp(at.x + away, plot.ground.left + kAmbushInset, plot.ground.right - kAmbushInset);
     band.emplace_back(SummonedGrunt(id, plot.site.difficulty), Vec3(x, at.y, 0));
