@@ -13,7 +13,7 @@ TEST(TagTeamJourney, ThePauseMenuShowsTheNewcomersDamage) {
   TempFolder data;
   Game game({.dataFolder = data.Path(), .scene = "Arena"});
   game.Pass(3);  // The advertisement loads.
-  game.Tap("Swap");
+  game.Press("r");
   const std::string starter = game.Look().Player()->name;
   game.WaitForText("Reward earned!");
   game.Tap("Close");

@@ -43,16 +43,15 @@ class HeldLook : public Component {
   }
 };
 
-// Names the key or button of the device in use; fingers need no hint.
 class KeyHint : public Component {
  public:
-  const ControlPlan* plan = nullptr;
+  std::string key, pad;
   Ref<GameObject> cap;
   Ref<UiText> label;
 
   void OnLateFrame() override {
     const InputDevice device = Input::LastDevice();
-    label->text = device == InputDevice::Gamepad ? plan->padHint : plan->keyHint;
+    label->text = device == InputDevice::Gamepad ? pad : key;
     cap->SetActive(device != InputDevice::Touch && !label->text.empty());
   }
 };
@@ -78,16 +77,6 @@ class ChargeRing : public Component {
     glow->SetEnabled(charge->fillAmount >= 1);
   }
 };
-
-void AddHint(GameObject& control, const ControlPlan& plan) {
-  const auto cap = Row(control).Height(28).At(kBottom, {0, -2});
-  cap->padding = {10, 0};
-  Surface(cap, "keycap").Floating();
-  auto& hint = control.AddComponent<KeyHint>();
-  hint.plan = &plan;
-  hint.cap = cap;
-  hint.label = Label(cap, "", {Font::Body, 15, Theme::kInk, 0}).At(kCenter, {0, 2});
-}
 
 void MakeButton(Widget<UiImage> control, const ControlPlan& plan) {
   const auto button = control.With<OnScreenButton>();
@@ -127,6 +116,18 @@ void ShowCharge(Widget<UiImage> control, UiImage& charge) {
 
 }  // namespace
 
+Widget<> AddKeyCap(GameObject& control, std::string key, std::string pad) {
+  const auto cap = Row(control).Height(28).At(kBottom, {0, -2});
+  cap->padding = {10, 0};
+  Surface(cap, "keycap").Floating();
+  auto& hint = control.AddComponent<KeyHint>();
+  hint.key = std::move(key);
+  hint.pad = std::move(pad);
+  hint.cap = cap;
+  hint.label = Label(cap, "", {Font::Body, 15, Theme::kInk, 0}).At(kCenter, {0, 2});
+  return {cap.Frame(), cap.Frame()};
+}
+
 std::span<const ControlPlan> ControlPlans() { return kPlans; }
 
 Widget<UiImage> ControlFace(GameObject& parent, const ControlPlan& plan) {
@@ -150,7 +151,7 @@ std::vector<Widget<UiImage>> AddTouchControls(GameObject& parent, Ref<UiImage> c
     const auto control = controls.emplace_back(ControlFace(layer, plan));
     (&plan == &kPlans[kStick] ? MakeStick : MakeButton)(control, plan);
     control.With<ControlButtons>()->buttonName = plan.name;
-    AddHint(control, plan);
+    AddKeyCap(control, plan.keyHint, plan.padHint);
   }
   if (charge) ShowCharge(controls[kSpecial], *charge);
 

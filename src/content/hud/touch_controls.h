@@ -22,6 +22,9 @@ enum TouchControl { kAttack, kSpecial, kJump, kMoveLeft, kMoveRight, kStick };
 // In the order of `TouchControl`.
 std::span<const ControlPlan> ControlPlans();
 
+// Names the key or button that works `control` on the device in use; fingers need no hint.
+Widget<> AddKeyCap(GameObject& control, std::string key, std::string pad);
+
 // How a control looks; the main component is its icon, or the stick's knob.
 Widget<UiImage> ControlFace(GameObject& parent, const ControlPlan& plan);
 

@@ -65,7 +65,7 @@ void AddDailyWindow(MainMenu& menu, const Home& home) {
   });
   daily.lastDailyButton = BuildDay(Box(days, "LastDay").Width(282).At(kRight), true);
   daily.nextRewardDisplay =
-      Label(window.body, "Tap today's reward to claim it.", kBodyText.Sized(24))
+      Label(window.body, "Tap today's reward to claim it before you set out.", kBodyText.Sized(24))
           .At(kBottom, {0, 2});
 
   const PrizeWindow prize =

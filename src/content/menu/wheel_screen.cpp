@@ -75,7 +75,7 @@ void AddWheelScreen(MainMenu& menu, const Home& home) {
   const auto column =
       Column(Panel(screen.body).Size(420, 470).At(kCenter, {320, 0}), 14).FillWidth(36);
   Icon(column, "ticket", 96);
-  Paragraph(column, "A spin costs one ticket. Win more by clearing waves in Survival.",
+  Paragraph(column, "A spin costs one ticket. Each boss beaten in Survival pays two.",
             kBodyText.Sized(24));
   wheel.spinButon = Button(column, "Spin", "Spin", Tone::Primary, "wheel")
                         .FillWidth()

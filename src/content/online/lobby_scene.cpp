@@ -1,11 +1,13 @@
 #include "content/online/lobby_scene.h"
 
 #include "content/online/lobby_rows.h"
+#include "content/online/offline_notice.h"
 #include "content/templates/environments.h"
 #include "content/widgets/motion.h"
 #include "content/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/data_node.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "multiplayer/lobby/connect_to_server.h"
@@ -36,14 +38,6 @@ class ShownWhile : public Component {
 void ShowWhile(GameObject& widget, std::function<bool()> holds) {
   widget.transform.Parent()->gameObject.AddComponent<ShownWhile>(widget, std::move(holds));
 }
-
-// Says why nothing happens when the server can't be reached.
-class OfflineNotice : public NetworkBehaviour {
- public:
-  Ref<GameObject> notice;
-
-  void OnDisconnected(DisconnectCause) override { notice->SetActive(true); }
-};
 
 void AddBackdrop(GameObject& scene) {
   scene.AddChild("Camera", {0, kCameraRestHeight}).AddComponent<Camera>().viewHeight = 12;
@@ -119,9 +113,18 @@ void AddNamePage(GameObject& screen, MP_MainMenu& menu, Widget<UiButton> nameBut
   Paragraph(panel, "Other players will see it. Three letters or more.", kSmallText.Sized(22))
       .At(kTop, {0, -66});
   const auto field = Field(panel, "NameField", "Name", 12).Width(440).At(kCenter);
-  const auto done = Button(panel, "NameDone", "Done", Tone::Confirm, "check");
+  const auto buttons = Row(panel).Width(440).At(kBottom, {0, 36});
+  // A gamepad can't type.
+  Button(buttons, "NameSuggest", "Pick One", Tone::Secondary, "restart")
+      .FillWidth()
+      .OnClick([field] {
+        field->BeginEditing();
+        field->SetText(fmt::format("Monster{}", Random::Range(100, 1000)));
+        field->EndEditing();
+      });
+  const auto done = Button(buttons, "NameDone", "Done", Tone::Confirm, "check").FillWidth();
   username._InputField = field;
-  username.startButton = done.At(kBottom, {0, 36}).Hidden();
+  username.startButton = done.Hidden();
 
   const auto open = [&menu, page = Ref<GameObject>(page)](bool naming) {
     page->SetActive(naming);
@@ -199,10 +202,7 @@ void BuildLobby(GameObject& scene) {
   AddNamePage(screen, menu, AddRoomsPage(screen, menu));
   AddRoomPage(screen, menu);
   AddConnectingPage(screen, menu, settings);
-  managers.AddComponent<OfflineNotice>().notice =
-      Label(screen, "No connection to the room server", kBodyText.In(Theme::kHealth))
-          .At(kBottom, {0, 12})
-          .Hidden();
+  AddOfflineNotice(screen, "No connection to the room server").At(kBottom);
 }
 
 }  // namespace brumax

@@ -2,6 +2,8 @@
 
 #include "content/hud/boss_dialog.h"
 #include "content/hud/fighter_bars.h"
+#include "content/hud/touch_controls.h"
+#include "content/online/offline_notice.h"
 #include "content/widgets/motion.h"
 #include "engine/core/data_node.h"
 #include "engine/render/sprite.h"
@@ -82,6 +84,24 @@ void AddDialogue(GameObject& screen, GameObject& readouts, const DataNode& recor
       ->shortcut = UiButton::Shortcut::Back;
 }
 
+// The match can't be paused, so keyboard and gamepad are asked before a stray press ends it.
+void AddWayOut(GameObject& screen, MP_GameManager& manager) {
+  IconButton(screen, "Quit", "home").At(kTop, {0, -16}).OnClick(manager, &MP_GameManager::Quit);
+  const auto hint = Box(screen, "QuitHint").Size(64, 28).At(kTop, {72, -38});
+  const auto ask = Pressable(AddKeyCap(hint, "Esc", "Start").At(kLeft), "AskToLeave");
+  ask->shortcut = UiButton::Shortcut::Back;
+
+  const ModalWindow window = Modal(screen, "Leaving", "Leave the Match?", {620, 250});
+  ask.OnClick(Showing(window.root));
+  const auto column = Column(window.body, 24);
+  Label(column, "The fight goes on while you decide.", kBodyText);
+  const auto answers = Row(column).FillWidth();
+  Button(answers, "Stay", "Stay", Tone::Confirm, "swords").Fill().OnClick(Hiding(window.root));
+  Button(answers, "Leave", "Leave", Tone::Danger, "home")
+      .Fill()
+      .OnClick(manager, &MP_GameManager::Quit);
+}
+
 }  // namespace
 
 MatchHud AddMatchHud(GameObject& scene, MP_GameManager& manager, const DataNode& record) {
@@ -91,12 +111,13 @@ MatchHud AddMatchHud(GameObject& scene, MP_GameManager& manager, const DataNode&
   AddPlayers(readouts, *screen.With<MP_UiManager>());
 
   // These stay throughout: the other player may never come, or the connection may go.
-  IconButton(screen, "Quit", "home").At(kTop, {0, -16}).OnClick(manager, &MP_GameManager::Quit);
   const TextStyle faint = kSmallText.Sized(18);
   manager.roomNameDisplay =
       Label(screen, "", faint, TextAlign::Right).Size(300, 22).At(kTopRight, {-24, -146});
   manager.pingDisplay =
       Label(screen, "", faint, TextAlign::Right).Size(300, 22).At(kTopRight, {-24, -168});
+  AddOfflineNotice(screen, "Connection lost. Leave the match to start again.").At(kTop, {0, -196});
+  AddWayOut(screen, manager);
 
   AddDialogue(screen, readouts, record);
   return {readouts, Box(screen, "Windows")};

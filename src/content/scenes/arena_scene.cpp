@@ -9,6 +9,7 @@
 #include "battle/modes/spawning/character_switcher.h"
 #include "battle/modes/stage/referee.h"
 #include "content/hud/pause_menu.h"
+#include "content/hud/touch_controls.h"
 #include "content/scenes/battle_base.h"
 #include "content/stages/arena_rings.h"
 #include "content/stages/stage_panels.h"
@@ -78,10 +79,12 @@ void AddTeam(GameObject& scene, const BattleHud& hud, Ads& ads) {
 
   ads.switchCharacter = [&team = bench.AddComponent<TagTeam>()] { team.Swap(); };
   ads.isPlayerDead = [] { return !PlayerController::IsInPlay(); };
-  Button(hud.readouts, "Swap", "Swap", Tone::Info, "video")
-      .Width(170)
-      .At(kTopLeft, {Theme::kMargin, -124})
-      .OnClick(ads, &Ads::RewardedAdSwapCharacter);
+  const auto swap = Button(hud.readouts, "Swap", "Swap", Tone::Info, "video")
+                        .Width(170)
+                        .At(kTopLeft, {Theme::kMargin, -124})
+                        .OnClick(ads, &Ads::RewardedAdSwapCharacter);
+  swap->shortcut = UiButton::Shortcut::Extra;
+  AddKeyCap(swap, "R", "Y").At(kBottom, {0, -16});
 }
 
 void AddVictoryPanel(const BattleHud& hud, Referee& referee, float prize) {

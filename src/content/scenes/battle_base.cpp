@@ -16,6 +16,8 @@ namespace brumax {
 namespace {
 
 constexpr float kViewHeight = 12;
+// Room for the monster and a boss side by side, as far as the scenery reaches.
+constexpr float kMinViewWidth = 20, kMaxViewHeight = 15;
 constexpr float kSkyHeight = 60;
 // Thick enough that nothing is ever pushed out at the far side.
 constexpr float kSolidDepth = 20;
@@ -57,7 +59,10 @@ Rect ViewBounds(float left, float right) {
 
 GameObject& AddCameraRig(GameObject& scene, const Rect& bounds) {
   GameObject& camera = scene.AddChild("Camera", {bounds.Center().x, kCameraRestHeight});
-  camera.AddComponent<Camera>().viewHeight = kViewHeight;
+  auto& lens = camera.AddComponent<Camera>();
+  lens.viewHeight = kViewHeight;
+  lens.minViewWidth = kMinViewWidth;
+  lens.maxViewHeight = kMaxViewHeight;
   auto& rig = camera.AddComponent<CameraRig>();
   rig.offset = {0, 1.5f};
   rig.confiner = bounds;

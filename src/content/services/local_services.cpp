@@ -54,9 +54,10 @@ GameObject& OpenTestStore(const Product& product, const std::function<void(bool)
 }
 
 // A window that lists the entries, and is gone once it is closed.
-void OpenList(const std::string& title, const Entries& entries, float height,
+void OpenList(const std::string& title, const Entries& entries,
               void (*addValue)(GameObject& row, int value)) {
   GameObject::Build(title, nullptr, [&](GameObject& object) {
+    const float height = std::min(144 + 100 * float(entries.size()), 590.f);
     const ModalWindow window = ServiceWindow(object, title, {780, height});
     window.close.OnClick([&object] { Destroy(object); });
     Label(window.body, "Signed in as the local player. Records are kept on this device.",
@@ -76,14 +77,14 @@ void OpenList(const std::string& title, const Entries& entries, float height,
 }
 
 void OpenLeaderboards(const Entries& boards) {
-  OpenList("Leaderboards", boards, 444, [](GameObject& row, int score) {
+  OpenList("Leaderboards", boards, [](GameObject& row, int score) {
     Label(row, std::to_string(score), kTitleText.In(Theme::kGold));
     Icon(row, "medal", 56);
   });
 }
 
 void OpenAchievements(const Entries& achievements) {
-  OpenList("Achievements", achievements, 590, [](GameObject& row, int percent) {
+  OpenList("Achievements", achievements, [](GameObject& row, int percent) {
     const bool unlocked = percent >= 100;
     Label(row, unlocked ? "Unlocked" : "Locked",
           kCaptionText.In(unlocked ? Theme::kGood : Theme::kSoftText));

@@ -16,6 +16,7 @@ class App {
   static int ExitCode() { return exitCode.value_or(0); }
   // The window was minimised or restored; tells every active component.
   static void SetPaused(bool paused);
+  static bool IsPaused() { return paused; }
 
   // Where the player's files are kept; ends without a slash.
   static const std::string& DataFolder() { return dataFolder; }

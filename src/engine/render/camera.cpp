@@ -5,11 +5,13 @@
 namespace brumax {
 
 Vec2 Camera::ViewSize() const {
-  return {viewHeight * Screen::Width() / Screen::Height(), viewHeight};
+  const float aspect = Screen::Width() / Screen::Height();
+  const float height = std::max(viewHeight, std::min(minViewWidth / aspect, maxViewHeight));
+  return {height * aspect, height};
 }
 
 Affine Camera::ToScreen() const {
-  const float pixelsPerUnit = Screen::Height() / viewHeight;
+  const float pixelsPerUnit = Screen::Height() / ViewSize().y;
   return {{pixelsPerUnit, 0}, {0, pixelsPerUnit}, -View().min * pixelsPerUnit};
 }
 

@@ -12,6 +12,8 @@ class Camera : public Component {
 
   // The height of the view in units.
   float viewHeight = 12;
+  // On a screen too narrow to show this width, the view grows, to `maxViewHeight` at most.
+  float minViewWidth = 0, maxViewHeight = 0;
   Color background = Color::Hex(0x140c22);
   // Moves the picture but not the object, so that nothing which follows the camera shakes along.
   Vec2 shake;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <ranges>
 
+#include "engine/core/app.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/focus_scope.h"
@@ -95,9 +96,33 @@ UiControl* Neighbour(const UiControl& from, Vec2 direction, const std::vector<Ui
   return std::abs(rise) < here.Size().y / 2 ? all[next] : nullptr;
 }
 
+bool PressTopmost(const Survey& survey, std::initializer_list<UiButton::Shortcut> shortcuts) {
+  for (const Survey::Node& node : survey.Nodes() | std::views::reverse) {
+    auto* button = dynamic_cast<UiButton*>(node.handler);
+    if (!button || !std::ranges::count(shortcuts, button->shortcut)) continue;
+    if (!survey.TapPoint(node)) continue;
+    button->OnSubmit();
+    return true;
+  }
+  return false;
+}
+
+bool PressShortcut(const Survey& survey) {
+  using enum UiButton::Shortcut;
+  if (WentDown("<Keyboard>/escape") || WentDown("<Gamepad>/start")) {
+    return PressTopmost(survey, {Back, Pause});
+  }
+  if (WentDown("<Gamepad>/buttonEast")) return PressTopmost(survey, {Back});
+  return (WentDown("<Keyboard>/r") || WentDown("<Gamepad>/buttonNorth")) &&
+         PressTopmost(survey, {Extra});
+}
+
 }  // namespace
 
 void Navigator::Navigate() {
+  // Tried on every frame, since a fade may be covering the button at first.
+  if (App::IsPaused()) PressTopmost(Ui::TakeSurvey(), {UiButton::Shortcut::Pause});
+
   const Vec2 step = ReadStep();
   const InputDevice device = Input::LastDevice();
   const bool wasShowing =
@@ -108,7 +133,7 @@ void Navigator::Navigate() {
   if (PressShortcut(survey)) return;
   const auto reachable = ReachableControls(survey);
   Settle(reachable);
-  if (!focused) return;
+  if (!focused || (!Input::Typed().empty() && focused->OnTyped())) return;
 
   // The first arrow only brings the focus to light.
   if (wasShowing && step != Vec2(0) && !focused->OnNudge(step)) {
@@ -136,21 +161,6 @@ Vec2 Navigator::ReadStep() {
   if (now < nextRepeat) return {};
   nextRepeat = now + kRepeatInterval;
   return direction;
-}
-
-bool Navigator::PressShortcut(const Survey& survey) {
-  using enum UiButton::Shortcut;
-  const bool menuKey = WentDown("<Keyboard>/escape") || WentDown("<Gamepad>/start");
-  if (!menuKey && !WentDown("<Gamepad>/buttonEast")) return false;
-  for (const Survey::Node& node : survey.Nodes() | std::views::reverse) {
-    auto* button = dynamic_cast<UiButton*>(node.handler);
-    const bool answers =
-        button && (button->shortcut == Back || (menuKey && button->shortcut == Pause));
-    if (!answers || !survey.TapPoint(node)) continue;
-    button->OnSubmit();
-    return true;
-  }
-  return false;
 }
 
 void Navigator::Settle(const std::vector<UiControl*>& reachable) {

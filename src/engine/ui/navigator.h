@@ -8,7 +8,6 @@
 
 namespace brumax {
 
-class Survey;
 class UiControl;
 
 class Navigator {
@@ -19,7 +18,6 @@ class Navigator {
 
  private:
   Vec2 ReadStep();
-  bool PressShortcut(const Survey& survey);
   void Settle(const std::vector<UiControl*>& reachable);
   void Focus(UiControl& control);
 

@@ -1,3 +1,5 @@
+#include "engine/core/app.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/controls/ui_slider.h"
 #include "engine/ui/focus_scope.h"
@@ -62,6 +64,31 @@ TEST_F(NavigationTest, TheFocusSkipsWhatIsDisabledStaysInADialogueAndReturns) {
   dialogue.gameObject.SetActive(false);
   Keys({"enter", "escape"});
   EXPECT_EQ(pressed, "deca");
+}
+
+TEST_F(NavigationTest, ALetterGoesIntoTheFocusedFieldAndDoesNotMoveTheFocus) {
+  FocusScope& menu = AddDialogue();
+  AddButton(menu, 'x', {-300, 0}).shortcut = UiButton::Shortcut::Back;
+  auto& field = Add<TextField>(menu);
+  Keys({"upArrow"});
+  Input::Type("A");
+  Keys({"a"});
+  Input::Type("nn");
+  Keys({"enter"});
+  EXPECT_EQ(field.Text(), "Ann");
+  EXPECT_EQ(pressed, "");
+}
+
+TEST_F(NavigationTest, MinimisingPausesOnceTheButtonIsUncoveredAndClosesNothing) {
+  AddButton(canvas, 'p', {}).shortcut = UiButton::Shortcut::Pause;
+  FocusScope& cover = AddDialogue();
+  AddButton(cover, 'x', {300, 0}).shortcut = UiButton::Shortcut::Back;
+  App::SetPaused(true);
+  Step(2);
+  EXPECT_EQ(pressed, "");
+  cover.gameObject.SetActive(false);
+  Step();
+  EXPECT_EQ(pressed, "p");
 }
 
 TEST_F(NavigationTest, AJumpIsNoAnswerAndAnAnswerIsNoJump) {

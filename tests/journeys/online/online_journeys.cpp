@@ -177,6 +177,10 @@ TEST(OnlineJourney, ADuelAndThenAnotherWhoseOpponentIsKilled) {
   party.Tap(host, "Join");
   party.Tap(guest, "StartDuel");
   party.SkipIntro();
+  for (const bool asked : {true, false}) {
+    host.game.Press("escape");
+    EXPECT_EQ(host.game.Look().Shows("Leave the Match?"), asked);
+  }
   guest.game.Kill();
   guest.gone = true;
   party.Until(

@@ -14,7 +14,7 @@ std::vector<LocalGameServices::Entry> ReadEntries(const DataNode& group) {
   std::vector<LocalGameServices::Entry> entries;
   for (const auto& [name, entry] : group.Members()) {
     entries.push_back({entry.Get<std::string>("id"), entry.Get<std::string>("title"),
-                       entry.Get<std::string>("description")});
+                       entry.Get<std::string>("description"), entry.Get("hidden", false)});
   }
   return entries;
 }
@@ -52,6 +52,7 @@ void LocalGameServices::KeepBest(const std::vector<Entry>& entries, const std::s
 std::vector<LocalGameServices::Entry> LocalGameServices::WithValues(
     std::vector<Entry> entries) const {
   for (Entry& entry : entries) entry.value = best.Get(entry.id, 0);
+  std::erase_if(entries, [](const Entry& entry) { return entry.hidden && entry.value == 0; });
   return entries;
 }
 

@@ -16,6 +16,8 @@ class LocalGameServices final : public GameServices {
   // A leaderboard with its best score, or an achievement with its progress in per cent.
   struct Entry {
     std::string id, title, description;
+    // Not listed until it has a value.
+    bool hidden = false;
     int value = 0;
   };
   using Screen = std::function<void(const std::vector<Entry>&)>;

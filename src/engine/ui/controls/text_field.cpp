@@ -43,6 +43,12 @@ void TextField::Edit() {
   if (entered) onSubmit.Raise(std::string(text));
 }
 
+bool TextField::OnTyped() {
+  BeginEditing();
+  Edit();
+  return true;
+}
+
 void TextField::OnLateFrame() {
   if (placeholder) placeholder->SetActive(text.empty() && !IsEditing());
   if (!caret) return;

@@ -1,5 +1,5 @@
-// One line of typed text. A click or Enter starts the editing; Enter, Escape or a touch elsewhere
-// ends it. The text is always valid UTF-8 without control characters.
+// One line of typed text. A click, Enter or the first letter starts the editing; Enter, Escape or a
+// touch elsewhere ends it. The text is always valid UTF-8 without control characters.
 #pragma once
 
 #include "engine/ui/controls/ui_control.h"
@@ -27,6 +27,7 @@ class TextField : public UiControl {
   void Edit();
 
   void OnSubmit() override { BeginEditing(); }
+  bool OnTyped() override;
   void OnLateFrame() override;
   void OnDisable() override { EndEditing(); }
 

@@ -7,9 +7,10 @@ namespace brumax {
 
 class UiButton : public UiControl {
  public:
-  // Escape and the gamepad's start press the topmost uncovered button that has either shortcut; the
-  // east button presses only a `Back`.
-  enum class Shortcut { None, Back, Pause };
+  // Escape and the gamepad's start press the topmost uncovered button that is a `Back` or a
+  // `Pause`. The east button presses only a `Back`, minimising the window a `Pause`, and R or the
+  // north button an `Extra`.
+  enum class Shortcut { None, Back, Pause, Extra };
 
   Shortcut shortcut = Shortcut::None;
   Event<> onClick;

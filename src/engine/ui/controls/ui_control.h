@@ -20,6 +20,8 @@ class UiControl : public PointerHandler {
   virtual void OnSubmit() {}
   // An arrow while it has the focus. True if it took the arrow, so that the focus stays.
   virtual bool OnNudge(Vec2 /*direction*/) { return false; }
+  // Text was typed while it has the focus. True if it took this frame's keys.
+  virtual bool OnTyped() { return false; }
 
   Drag DragRule() const override { return Drag::YieldToScroll; }
   bool AcceptsPointer() const override { return IsInteractable(); }
