@@ -68,6 +68,20 @@ class FadeWhileMuted : public Component {
   }
 };
 
+// The stick counts in pixels, so its travel has to follow the size of the window.
+class StickTravel : public Component {
+ public:
+  Ref<MoveJoystick> stick;
+
+  void OnLateFrame() override {
+    if (std::exchange(scale, Canvas::Scale()) != Canvas::Scale()) Fit();
+  }
+  void Fit() { stick->_movementRange = std::max(1, int(kStickTravel * scale)); }
+
+ private:
+  float scale = Canvas::Scale();
+};
+
 class ChargeRing : public Component {
  public:
   Ref<UiImage> charge, ring, glow;
@@ -95,7 +109,9 @@ void MakeStick(Widget<UiImage> control, const ControlPlan& plan) {
   stick->SetControlPath(plan.pad);
   stick->_pad = control.Frame();
   stick->_stick = RectOf(*control);
-  stick->_movementRange = int(kStickTravel * Canvas::Scale());
+  const auto travel = control.With<StickTravel>();
+  travel->stick = stick;
+  travel->Fit();
   stick->_axesToUse = MoveJoystick::AxisOption::OnlyHorizontal;
 }
 
