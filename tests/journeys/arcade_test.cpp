@@ -31,7 +31,9 @@ TEST(ArcadeJourney, TheLadderEndsInTheMenuAndPaysItsGemsOnce) {
     fighter.FightUntil("the menu", [](const Sight& s) { return s.scene == "MainMenu"; });
 
     while (!game.Look().Button("Arcade")) game.Tap("Close");
-    game.Taps({"Arcade", "Stage1"});
+    game.Tap("Arcade");
+    EXPECT_TRUE(game.WaitForText("Again: Rookie").Button("Replay"));
+    game.Tap("Replay");
     game.WaitForScene("Arcade");
     EXPECT_TRUE(fighter.FightUntil("the reward", IsCleared).Shows("Collected"));
     game.Pass(0.5f);

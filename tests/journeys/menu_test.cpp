@@ -5,6 +5,9 @@
 #include "engine/core/random.h"
 #include "journeys/driver/fighter.h"
 #include "journeys/driver/game.h"
+#include "journeys/driver/profile.h"
+#include "profile/save/secure_store.h"
+#include "profile/save/stored_keys.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -106,6 +109,10 @@ TEST_F(MenuJourney, ANewPlayerFindsEverythingAsItWasLeft) {
   game->Taps({"Close", "Daily"});
   sight = game->WaitForText("Next Reward at : ");
   EXPECT_FALSE(sight.Button("Day1") || sight.Button("Day2"));
+  game.reset();
+  WithProfile(data.Path(), [] {
+    EXPECT_TRUE(SecureStore::GetBool(keys::MonsterUnlocked("ShadowHound"))) << "for the arena";
+  });
 }
 
 TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {

@@ -90,9 +90,10 @@ TEST(StoryJourney, ALevelOneBramokEarnsItsWayToSixtyStars) {
   EXPECT_GE(std::stoi(*shown), energy);
   EXPECT_LE(std::stoi(*shown), energy + 4) << "a point comes back every five minutes";
   game.Tap("Story");
-  for (const char* chapter : {"Chapter1", "Chapter2"}) {
-    game.Tap(chapter);
-    EXPECT_TRUE(game.WaitForText(" / 30").Shows("30 / 30")) << game.Look().Describe();
+  for (const char* chapter : {"1. ", "2. "}) {
+    game.Tap("NextChapter");
+    const Sight sight = game.WaitForText(chapter);
+    EXPECT_TRUE(sight.Shows("30 / 30")) << sight.Describe();
   }
   game.Kill();
   WithProfile(data.Path(), [&] {

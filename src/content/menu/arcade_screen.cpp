@@ -1,11 +1,17 @@
+#include <algorithm>
+
 #include "content/menu/parts.h"
 #include "content/widgets/prizes.h"
 #include "engine/core/data_node.h"
 #include "engine/core/number_text.h"
 #include "profile/menus/arcade_menu.h"
+#include "profile/save/secure_store.h"
+#include "profile/save/stored_keys.h"
 
 namespace brumax {
 namespace {
+
+constexpr float kPreviewBesideReplay = 900;
 
 class LockedLook : public Component {
  public:
@@ -41,18 +47,34 @@ void AddStageCard(GameObject& row, const DataNode& record, int number) {
       Pressable(card, fmt::format("Stage{}", number)).OnClick(stage, &ArcadeStageButton::LoadScene);
 }
 
-void AddPreview(GameObject& body, int conversionRate) {
-  const auto row = Row(body, 18).FillWidth().Height(116).At(kBottom, {0, 10});
+void AddPreview(GameObject& body, int conversionRate, bool besideReplay) {
+  auto row = Row(body, 18).Height(116);
+  row = besideReplay ? row.Width(kPreviewBesideReplay).At(kBottomLeft, {0, 10})
+                     : row.FillWidth().At(kBottom, {0, 10});
   Panel(row).Floating();
   auto& preview = *row.With<ArcadeController>();
   preview.conversionRate = conversionRate;
-  const auto words = Column(row, 0).Width(330);
+  const auto words = Column(row, 0).Width(besideReplay ? 290 : 330);
   Label(words, "Gold in gems").At(kLeft);
   Label(words, "A preview: nothing is exchanged.", kSmallText).At(kLeft);
   Icon(row, "gold", 52);
-  preview.goldInputField = Field(row, "GoldField", "Gold", 12).Width(260);
+  preview.goldInputField = Field(row, "GoldField", "Gold", 12).Width(besideReplay ? 180 : 260);
   preview.convertButton = IconButton(row, "Convert", "right");
-  preview.gemOutputDisplay = Counter(row, "gem").Width(240);
+  preview.gemOutputDisplay = Counter(row, "gem").Width(besideReplay ? 160 : 240);
+}
+
+// Straight back into the stage played last, without the loading screen.
+void AddReplay(GameObject& body, const DataNode& stages) {
+  const int last = std::clamp(SecureStore::GetInt(keys::kCurrentStage), 0, int(stages.Size()) - 1);
+  auto& selector = body.AddComponent<ArcadeStageSelector>();
+  selector.stageName = stages.At(size_t(last)).Get<std::string>("stageName");
+  selector.gemGiven = stages.At(size_t(last)).Get<float>("gemReward");
+  const auto holder = Box(body, "Replay").Size(1232 - kPreviewBesideReplay - 16, 116);
+  holder.At(kBottomRight, {0, 10});
+  Button(holder, "Replay", fmt::format("Again: {}", selector.stageName), Tone::Confirm, "restart")
+      .FillWidth()
+      .Height(84)
+      .OnClick(selector, &ArcadeStageSelector::LoadScene);
 }
 
 }  // namespace
@@ -65,7 +87,9 @@ void AddArcadeScreen(MainMenu& menu, const Home& home) {
   const auto row = Row(screen.body).Height(420).At(kTop, {0, -16});
   int number = 0;
   for (const DataNode& stage : ladder["stages"].Items()) AddStageCard(row, stage, ++number);
-  AddPreview(screen.body, ladder.Get<int>("conversionRate"));
+  const bool played = SecureStore::Has(keys::kCurrentStage);
+  AddPreview(screen.body, ladder.Get<int>("conversionRate"), played);
+  if (played) AddReplay(screen.body, ladder["stages"]);
 }
 
 }  // namespace brumax

@@ -135,7 +135,7 @@ void AddSheet(GameObject& body, MonsterSelection& selection) {
 
 }  // namespace
 
-void AddMonsterScreen(MainMenu& menu, const Home& home) {
+MonsterSelection& AddMonsterScreen(MainMenu& menu, const Home& home) {
   const MenuScreen screen = menu.AddScreen("MonsterScreen", "Monsters");
   home.monsters.OnClick(menu.Opening(screen));
   GameObject& body = screen.body;
@@ -145,6 +145,7 @@ void AddMonsterScreen(MainMenu& menu, const Home& home) {
   AddSheet(body, selection);
   body.AddComponent<SoundCue>("sound/level_up");
   body.AddComponent<ClipPlayer>("monster_selection");
+  return selection;
 }
 
 }  // namespace brumax

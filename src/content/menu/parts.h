@@ -7,6 +7,9 @@
 
 namespace brumax {
 
+class MonsterSelection;
+class UnlockCodes;
+
 struct Home {
   Widget<UiButton> arcade, story;
   Widget<UiButton> monsters, shop, daily, wheel, redeem, news, supporters;
@@ -17,13 +20,13 @@ using ShopDoor = std::function<void(FailedWindow::Currency)>;
 
 Home AddHome(MainMenu& menu);
 void AddCounters(MainMenu& menu);
-void AddMonsterScreen(MainMenu& menu, const Home& home);
+MonsterSelection& AddMonsterScreen(MainMenu& menu, const Home& home);
 void AddArcadeScreen(MainMenu& menu, const Home& home);
 void AddStoryScreen(MainMenu& menu, const Home& home);
 void AddWheelScreen(MainMenu& menu, const Home& home);
 ShopDoor AddShopScreen(MainMenu& menu, const Home& home);
 void AddDailyWindow(MainMenu& menu, const Home& home);
-void AddRedeemWindow(MainMenu& menu, const Home& home);
+UnlockCodes& AddRedeemWindow(MainMenu& menu, const Home& home);
 void AddNoticeWindows(MainMenu& menu, const Home& home);
 void AddPriceDialogs(MainMenu& menu, ShopDoor openShop);
 

@@ -17,7 +17,7 @@ RedeemCode ReadCode(const DataNode& record) {
 
 }  // namespace
 
-void AddRedeemWindow(MainMenu& menu, const Home& home) {
+UnlockCodes& AddRedeemWindow(MainMenu& menu, const Home& home) {
   auto& codes = menu.managers.AddComponent<UnlockCodes>();
   for (const DataNode& record : DataNode::Load("data/economy.json")["redeemCodes"].Items()) {
     codes.redeemCodes.push_back(ReadCode(record));
@@ -39,6 +39,7 @@ void AddRedeemWindow(MainMenu& menu, const Home& home) {
   codes.PackName = prize.title;
   codes.GoldGiven = Amount(prize.amounts, "gold", "", kTitleText);
   codes.WheelTicketGiven = Amount(prize.amounts, "ticket", "", kTitleText);
+  return codes;
 }
 
 }  // namespace brumax

@@ -6,6 +6,7 @@
 #include "content/stages/story_book.h"
 #include "content/widgets/prizes.h"
 #include "engine/render/sprite.h"
+#include "profile/menus/switch_ui_section.h"
 #include "profile/save/secure_store.h"
 #include "profile/save/stored_keys.h"
 
@@ -118,30 +119,22 @@ void AddStoryScreen(MainMenu& menu, const Home& home) {
   home.story.OnClick(menu.Opening(screen));
   const Briefing briefing = AddStageInfo(menu);
   const std::vector<ChapterRecord> chapters = ReadStory();
-  std::vector<Ref<GameObject>> maps;
-  for (const ChapterRecord& chapter : chapters)
-    maps.emplace_back(AddMap(screen, chapter, briefing));
+  const auto pager = Row(screen.body, 12).At(kTopLeft, {0, -6});
+  auto& chapterPages = *pager.With<SwitchUiSection>();
+  IconButton(pager, "PreviousChapter", "left")
+      .OnClick(chapterPages, &SwitchUiSection::NextSelection);
+  chapterPages.stageName = Label(pager, "").Width(420);
+  IconButton(pager, "NextChapter", "right").OnClick(chapterPages, &SwitchUiSection::SwitchSection);
 
-  const auto row = Row(screen.body).At(kTopLeft, {0, -6});
-  std::vector<Widget<UiButton>> tabs;
-  for (const ChapterRecord& chapter : chapters) {
-    const size_t number = tabs.size() + 1;
-    const auto caption = fmt::format("{}. {}", number, chapter.record.Get<std::string>("title"));
-    tabs.push_back(Button(row, fmt::format("Chapter{}", number), caption).Width(340));
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    GameObject& map = AddMap(screen, chapters[i], briefing);
+    map.name = fmt::format("{}. {}", i + 1, chapters[i].record.Get<std::string>("title"));
+    chapterPages.sections.emplace_back(map);
+    // The map opens on the newest chapter.
+    if (SecureStore::GetBool(keys::StageIsUnlocked(chapters[i].stages[0].data.Id())))
+      chapterPages.currentSection = int(i);
   }
-  const auto show = [maps, tabs](size_t chosen) {
-    for (size_t i = 0; i < maps.size(); ++i) {
-      maps[i]->SetActive(i == chosen);
-      tabs[i].Object().GetComponent<UiImage>()->sprite =
-          ButtonSprite(i == chosen ? Tone::Primary : Tone::Secondary);
-    }
-  };
-  size_t newest = 0;
-  for (size_t i = 0; i < tabs.size(); ++i) {
-    tabs[i].OnClick([show, i] { show(i); });
-    if (SecureStore::GetBool(keys::StageIsUnlocked(chapters[i].stages[0].data.Id()))) newest = i;
-  }
-  show(newest);
+  chapterPages.sections.at(chapterPages.currentSection)->SetActive(true);
 }
 
 }  // namespace brumax

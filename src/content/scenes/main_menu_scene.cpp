@@ -3,7 +3,9 @@
 #include "content/menu/parts.h"
 #include "engine/audio/audio_source.h"
 #include "profile/economy/shop_manager.h"
+#include "profile/menus/monsters/monster_selection.h"
 #include "profile/rewards/clock/check_internet.h"
+#include "profile/rewards/unlock_codes.h"
 #include "profile/roster/level_manager.h"
 #include "profile/services/ads.h"
 #include "profile/services/google_play_achivement.h"
@@ -24,11 +26,13 @@ void BuildMainMenuScene(GameObject& scene) {
   MainMenu menu(scene, managers);
   const Home home = AddHome(menu);
   AddCounters(menu);
-  AddMonsterScreen(menu, home);
+  MonsterSelection& monsters = AddMonsterScreen(menu, home);
   AddArcadeScreen(menu, home);
   AddStoryScreen(menu, home);
   AddWheelScreen(menu, home);
-  AddRedeemWindow(menu, home);
+  UnlockCodes& codes = AddRedeemWindow(menu, home);
+  // The arena's switcher still reads the older flags of a bought monster.
+  monsters.OnMonsterUnlocked.Add(&codes, &UnlockCodes::UnlockMonster);
   AddNoticeWindows(menu, home);
   AddDailyWindow(menu, home);
   AddPriceDialogs(menu, AddShopScreen(menu, home));

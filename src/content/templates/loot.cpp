@@ -67,6 +67,7 @@ TemplateOf<BreakableObject> BreakableTemplate(std::string_view name) {
             const Rect box = Rect::Around({0, size.y / 2}, size);
             object.AddComponent<BoxCollider>().SetBox(box);
             auto& prop = object.AddComponent<BreakableObject>();
+            object.AddComponent<Destructible>();
             if (record.Get("solid", false)) AddBulk(prop, box, record);
             prop.objectSprite =
                 (record.Has("sprite") ? AddSprite(object, record.Get<std::string>("sprite"))

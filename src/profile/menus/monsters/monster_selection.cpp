@@ -115,6 +115,7 @@ void MonsterSelection::UnlockMonster() {
   monster.Unlock();
   CheckIfUnlocked();
   characterUIHandler->SetAnimationTrigger("Level Up");
+  OnMonsterUnlocked.Raise(monster.ID);
 }
 
 // A wait that ends during a slide must not offer the upgrade: the monster coming in may be locked.

@@ -33,6 +33,8 @@ class MonsterSelection : public Component {
   Ref<ShopManager> shopManager;
   Ref<UISwipeArea> uISwipeArea;
   Ref<CharacterUIHandler> characterUIHandler;
+  // With the monster's ID, once it is paid for.
+  Event<const std::string&> OnMonsterUnlocked;
 
   void OnFirstFrame() override;
 
