@@ -15,7 +15,7 @@ void AddResults(GameObject& column, GameOver& panel, const BattleHud& hud) {
   manager.gameoverCurrentWaveDisplay = panel.gameoverCurrentWaveDisplay =
       ResultTile(row, "swords", arcade ? "Stage" : "Wave", Theme::kText);
   manager.gameoverBestWaveDisplay = panel.gameoverBestWaveDisplay =
-      ResultTile(row, "trophy", arcade ? "Cleared" : "Best cleared", Theme::kText);
+      ResultTile(row, "trophy", arcade ? "Cleared" : "Best wave", Theme::kText);
   hud.currency.gameoverGoldDisplay = manager.gameoverGoldDisplay = panel.gameoverGoldDisplay =
       ResultTile(row, "gold", "Gold", Theme::kGold);
   if (arcade) {
