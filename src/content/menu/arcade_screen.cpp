@@ -69,8 +69,8 @@ void AddReplay(GameObject& body, const DataNode& stages) {
   auto& selector = body.AddComponent<ArcadeStageSelector>();
   selector.stageName = stages.At(size_t(last)).Get<std::string>("stageName");
   selector.gemGiven = stages.At(size_t(last)).Get<float>("gemReward");
-  const auto holder = Box(body, "Replay").Size(1232 - kPreviewBesideReplay - 16, 116);
-  holder.At(kBottomRight, {0, 10});
+  const auto holder =
+      Box(body, "Replay").Size(1232 - kPreviewBesideReplay - 16, 116).At(kBottomRight, {0, 10});
   Button(holder, "Replay", fmt::format("Again: {}", selector.stageName), Tone::Confirm, "restart")
       .FillWidth()
       .Height(84)
