@@ -132,6 +132,37 @@ TEST_F(TweenRun, HandlersMayStopRestartReplaceAndDropTheirTween) {
   tween->Stop();
 }
 
+TEST_F(TweenRun, AHandlerThatEndsItsOwnRunEndsItInThatFrame) {
+  TweenOf<float> tween;
+  bool restarted = false;
+  struct Case {
+    std::function<void()> wire;
+    const char* expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {[&] {
+              tween->SetOnTick([&] {
+                if (value == 4) tween->Stop();
+              });
+            },
+            "1|2|3|4|||"},
+           {[&] { tween->SetOnStart([&] { tween->Complete(true); }); }, "4||||||"},
+           {[&] { tween->SetOnStart([&] { tween->Complete(false); }); }, "0||||||"},
+           {[&] {
+              tween->AddTimeEvent(1, [&] {
+                if (!std::exchange(restarted, true)) tween->StartFromOrigin();
+              });
+            },
+            "1|2|3|4 1|2|3|4 end"},
+       }) {
+    value = 0;
+    tween = Make();
+    c.wire();
+    tween->SetOnCompleted(Noting("end"))->Start();
+    EXPECT_EQ(Frames(6), c.expected);
+  }
+}
+
 TEST_F(TweenRun, LosingTheTargetFinishesTheRunQuietly) {
   const Tween running = Make()->SetOnCompleted(Noting("end"))->Start();
   const Tween delayed = Make()->SetDelay(0.75f)->SetOnStart(Noting("start"))->Start();
