@@ -218,6 +218,19 @@ TEST_F(TweenRun, ARecordIsDoneOnlyIfItsRoutineRanToItsEnd) {
   EXPECT_NE(shaken, Vec3());
 }
 
+Routine Instant() { co_return; }
+
+TEST_F(TweenRun, ARecordThatEndsInItsFirstStepTellsItsListenersOnTheNextFrame) {
+  CoroutineHandle heard = Zestor::StartCoroutine(Instant());
+  CoroutineHandle stopped = Zestor::StartCoroutine(Instant());
+  EXPECT_TRUE(heard.IsDone() && stopped.IsDone());
+  for (CoroutineHandle* record : {&heard, &stopped}) {
+    record->OnCompleted().Add([this](CoroutineHandle) { Note("completed"); });
+  }
+  stopped.Stop();
+  EXPECT_EQ(Frames(2), "|completed|");
+}
+
 TEST_F(TweenRun, AShakeKeepsToItsAxesAndEasesBack) {
   std::vector<Vec3> writes;
   const auto shake = [&](Vec3 strength, int vibrato, float randomness, ShakeRandomnessMode mode) {
