@@ -24,7 +24,6 @@ class CoroutineHandle {
   bool IsDone() const { return record && record->isDone; }
   bool IsStopped() const { return record && record->isStopped; }
   // These need a record.
-  void SetIsDone(bool done) { record->isDone = done; }
   RoutineRef& Coroutine() { return record->coroutine; }
   Event<CoroutineHandle>& OnCompleted() { return record->onCompleted; }
 
