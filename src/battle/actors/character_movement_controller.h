@@ -24,7 +24,6 @@ class CharacterMovementController : public Component {
   std::function<float()> GetMoveInput;
   std::function<bool()> GetJumpInput;
   std::function<bool()> GetCanMove;
-  // Mind the name: a jump is refused while it answers true.
   std::function<bool()> GetCanJump;
 
   float moveSpeed = 0;

@@ -46,7 +46,6 @@ class BaseBossAI : public BaseEnemyAI, public IActiveBossAI, public IStunBoss {
   void ChangeState(BossAIState newState) { state = newState; }
   // Ends the special attack.
   Routine MakeVulerable();
-  // Mind the name: three units backwards.
   void PushForward();
   // To five units in front of the boss.
   void KnockBackPlayer();

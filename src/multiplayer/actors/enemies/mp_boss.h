@@ -80,7 +80,6 @@ class MP_Boss : public MP_EnemyBase {
   void TongueAttack();
   void TongueDetectPlayer();
   void PullPlayer();
-  // Three units back from the way it faces.
   void PushForward();
   // It is the single-player monster that this moves, and a match has none.
   void KnockBackPlayer();
