@@ -48,6 +48,15 @@ TEST_F(PoolTest, AnInstanceIsNeverHandedOutTwiceOrAfterItsDestruction) {
   EXPECT_EQ(Pool::SpawnObject(coin), newer);
   EXPECT_EQ(Pool::SpawnObject(coin), older);
   EXPECT_THAT(Pool::SpawnObject(coin).Get(), testing::Not(testing::AnyOf(older, newer)));
+
+  // An idle one that was woken by hand and released again is still stored once.
+  Pool::ReleaseObject(*older);
+  older->gameObject.SetActive(true);
+  Pool::ReleaseObject(*older);
+  EXPECT_FALSE(older->gameObject.IsActive());
+  EXPECT_EQ(Pool::SpawnObject(coin), older);
+  EXPECT_NE(Pool::SpawnObject(coin), older);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(PoolTest, AParentMakesThePlacementLocal) {

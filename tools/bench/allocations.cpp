@@ -1,7 +1,7 @@
 // Counts allocations where they all end up, in malloc, so that those of C libraries count too.
-#include <cstddef>
+#include "bench/allocations.h"
 
-#include "bench/bench.h"
+#include <cstddef>
 
 namespace {
 
@@ -9,7 +9,6 @@ thread_local int allocations = 0;
 
 }  // namespace
 
-// The sanitizers bring their own allocator; their build has no figures worth reading anyway.
 #ifndef __SANITIZE_ADDRESS__
 extern "C" void* __libc_malloc(size_t size);  // NOLINT(bugprone-reserved-identifier)
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "bench/allocations.h"
 #include "engine/engine.h"
 
 namespace brumax {
@@ -20,8 +21,6 @@ void Report(std::string_view name, double value, std::string_view unit);
 // A headless configuration with the game's scenes and an empty data folder.
 EngineConfig BenchConfig();
 
-// The heap allocations made by one call of `action`.
-int CountAllocations(const std::function<void()>& action);
 // The wall time of one call of `action`.
 double MeasureSeconds(const std::function<void()>& action);
 // The value below which `fraction` of the samples lie.

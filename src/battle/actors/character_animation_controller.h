@@ -19,7 +19,6 @@ class CharacterAnimationController : public Component {
 
   bool IsPerformingAction() const { return isPerformingAction; }
   bool CanMove() const { return canMove; }
-  const std::string& CurrentAnimation() const { return currentAnimation; }
 
   // Ignored, callback and all, during an action or if that state was the last one asked for.
   // `crossFade` is a share of the new state's length.

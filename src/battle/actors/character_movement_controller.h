@@ -10,8 +10,13 @@ namespace brumax {
 class BoxCollider;
 class RigidBody;
 
-// `Start` is the rise, `Mid` the fall and `End` the landing.
-enum class JumpState { None, Triggred, Start, Mid, End };
+enum class JumpState {
+  None,      // not in a jump; walking off a ledge goes straight to `Mid`
+  Triggred,  // the take-off was given; the next step tells a rise from a fall
+  Start,     // rising, with the jumping box
+  Mid,       // falling, with the heavier gravity
+  End,       // landed; back to `None` after `jumpResetDelay`
+};
 enum class FacingDirection { Right, Left };
 
 class CharacterMovementController : public Component {
@@ -19,7 +24,6 @@ class CharacterMovementController : public Component {
   std::function<float()> GetMoveInput;
   std::function<bool()> GetJumpInput;
   std::function<bool()> GetCanMove;
-  // Mind the name: a jump is refused while it answers true.
   std::function<bool()> GetCanJump;
 
   float moveSpeed = 0;

@@ -26,7 +26,6 @@ class IHealth {
   virtual int GetMaxHealth() const = 0;
   virtual float GetNormalisedHealth() const = 0;
   virtual bool IsInvulnerable() const = 0;
-  // Mind the name: true makes it invulnerable.
   virtual void SetVulnerable(bool status) = 0;
 
  protected:

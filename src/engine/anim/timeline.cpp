@@ -1,7 +1,5 @@
 #include "engine/anim/timeline.h"
 
-#include "engine/audio/audio_source.h"
-
 namespace brumax {
 namespace {
 
@@ -39,12 +37,6 @@ TimelineTrack& Timeline::AddActivationTrack(GameObject& object, float start, flo
   TimelineTrack& track = AddTrack(Activation, object.name);
   track.object = object;
   return track.Add({}, start, duration);
-}
-
-TimelineTrack& Timeline::AddAudioTrack(AudioSource& source) {
-  TimelineTrack& track = AddTrack(Audio, source.gameObject.name);
-  track.source = source;
-  return track;
 }
 
 TimelineTrack& Timeline::AddSignalTrack(std::string name, GameObject* receiver) {
@@ -110,9 +102,6 @@ void Timeline::Perform(const Moment& moment) {
     case Activation:
       if (track.object) track.object->SetActive(moment.begins);
       return;
-    case Audio:
-      if (!track.source) return;
-      return moment.begins ? track.source->PlayOneShot(AudioClip(asset)) : track.source->Stop();
     case Signal:
       if (track.object && moment.begins) NamedCall(asset).SendTo(*track.object);
   }

@@ -1,5 +1,5 @@
-// A cutscene: tracks that show clips on animators, switch objects, play sounds and make calls, each
-// at its time. Everything on it happens exactly once and in order, however long the frame.
+// A cutscene: tracks that show clips on animators, switch objects and make calls, each at its
+// time. Everything on it happens exactly once and in order, however long the frame.
 #pragma once
 
 #include <deque>
@@ -8,12 +8,10 @@
 
 namespace brumax {
 
-class AudioSource;
-
 struct TimelineTrack {
-  enum class Kind { Animation, Activation, Audio, Signal };
+  enum class Kind { Animation, Activation, Signal };
   struct Item {
-    // A clip's name, a sound's name or a call, by the kind of track.
+    // A clip's name or a call, by the kind of track.
     std::string asset;
     float start = 0;
     // With 0 an animation lasts as long as its clip, and an object stays active.
@@ -29,7 +27,6 @@ struct TimelineTrack {
   // nothing.
   Ref<Animator> animator;
   Ref<GameObject> object;
-  Ref<AudioSource> source;
 };
 
 class Timeline : public Component {
@@ -46,7 +43,6 @@ class Timeline : public Component {
   TimelineTrack& AddAnimationTrack(std::string name, Animator* animator = nullptr);
   // The object is inactive from `Play` until its first item, and after each that has a duration.
   TimelineTrack& AddActivationTrack(GameObject& object, float start, float duration = 0);
-  TimelineTrack& AddAudioTrack(AudioSource& source);
   TimelineTrack& AddSignalTrack(std::string name, GameObject* receiver = nullptr);
   // The first of that name, or null.
   TimelineTrack* FindTrack(std::string_view name);
@@ -56,7 +52,6 @@ class Timeline : public Component {
   // Ends the items that are running; those yet to come never happen.
   void Stop();
   bool IsPlaying() const { return playing; }
-  float Elapsed() const { return float(elapsed); }
   float Length() const;
 
   void OnBuilt() override;

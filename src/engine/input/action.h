@@ -26,7 +26,11 @@ struct InputBinding {
 };
 
 struct ActionContext {
-  enum class Phase { Started, Performed, Canceled };
+  enum class Phase {
+    Started,    // the value has left zero, or the button was pressed again; `Performed` follows
+    Performed,  // the value is new and not zero
+    Canceled    // the value is back at zero
+  };
 
   InputAction& action;
   Phase phase;

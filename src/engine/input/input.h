@@ -17,7 +17,11 @@ class InputAction;
 
 // A finger, or the mouse with its left button. Positions are screen pixels, y up.
 struct Pointer {
-  enum class Phase { Down, Move, Up };
+  enum class Phase {
+    Down,  // it touched, or the button went down
+    Move,  // it moved while down
+    Up     // it was lifted
+  };
   static constexpr int64_t kMouse = -1;
 
   int64_t id = 0;

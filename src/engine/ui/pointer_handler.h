@@ -12,6 +12,7 @@ class PointerHandler : public Component {
  public:
   // What becomes of a finger that moves on.
   enum class Drag {
+    // It keeps the finger wherever it goes.
     Keep,
     // A scroll view around it takes the finger over.
     YieldToScroll,

@@ -16,7 +16,6 @@ class SwitchUiSection : public Component {
   void OnEnable() override;
 
   void SwitchSection() { Turn(1); }
-  // The previous one, despite its name.
   void NextSelection() { Turn(-1); }
 
  private:

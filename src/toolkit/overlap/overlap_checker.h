@@ -34,7 +34,6 @@ class OverlapChecker : public Component {
   Vec2 Offset() const { return localOffset; }
   // Of the last query.
   Vec2 Pos() const { return pos; }
-  int HitCount() const { return hitCount; }
 
   void OnCreate() override;
 

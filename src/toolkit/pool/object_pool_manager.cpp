@@ -110,14 +110,17 @@ void ObjectPoolManager::ReleaseObject(GameObject& objectToReturn) {
     return objectToReturn.SetActive(false);
   }
   auto& pool = entry->second.pool;
-  // Only an inactive object can be idle, which spares the usual release the search.
-  if (!objectToReturn.IsActive() &&
-      std::ranges::any_of(pool, [&](GameObject* idle) { return idle == &objectToReturn; })) {
+  // An idle instance that someone woke is still stored: it goes back to sleep, but isn't stored
+  // again, or two spawns would hand it out twice.
+  const bool stored =
+      std::ranges::any_of(pool, [&](GameObject* idle) { return idle == &objectToReturn; });
+  if (stored && !objectToReturn.IsActive()) {
     return Log::Error("{} is already in its pool", objectToReturn.name);
   }
   objectToReturn.transform.SetParent(GetRootTransfrom(entry->second.poolType), false);
   if (auto* pooled = objectToReturn.GetComponent<IHasPool>()) pooled->OnRelease();
   objectToReturn.SetActive(false);
+  if (stored) return;
   if (pool.size() >= kMaxIdle) return Destroy(objectToReturn);
   pool.emplace_back(objectToReturn);
 }

@@ -9,6 +9,7 @@ void CoroutineHandle::Begin(Component& owner, Routine coroutine) {
   // The first step may give this handle another record, or destroy it.
   const CoroutineHandle begun = *this;
   begun.record->coroutine = owner.StartRoutine(Wrap(begun, std::move(coroutine)));
+  begun.record->isBeginning = false;
   if (begun.record->isStopped) begun.Stop();
 }
 
@@ -26,6 +27,8 @@ Routine CoroutineHandle::Wrap(CoroutineHandle handle, Routine coroutine) {
   co_await coroutine;
   if (handle.record->isStopped) co_return;
   handle.record->isDone = true;
+  // A routine that ended in its first step did so before its starter could listen.
+  if (handle.record->isBeginning) co_await NextFrame();
   handle.record->onCompleted.Raise(handle);
 }
 

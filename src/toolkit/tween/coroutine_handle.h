@@ -12,7 +12,8 @@ namespace brumax::Tamsel::Zestor {
 class CoroutineHandle {
  public:
   CoroutineHandle() = default;
-  // Starts the routine on `owner`, and runs it up to its first wait.
+  // Starts the routine on `owner`, and runs it up to its first wait. One that ends there is done
+  // at once, but raises `OnCompleted` on the next frame, so that its starter can listen.
   CoroutineHandle(Component& owner, Routine coroutine) { Begin(owner, std::move(coroutine)); }
   // The same, as a new record in this handle. Unlike assigning a new handle, this lets the
   // routine's very first step see and stop itself through it.
@@ -23,7 +24,6 @@ class CoroutineHandle {
   bool IsDone() const { return record && record->isDone; }
   bool IsStopped() const { return record && record->isStopped; }
   // These need a record.
-  void SetIsDone(bool done) { record->isDone = done; }
   RoutineRef& Coroutine() { return record->coroutine; }
   Event<CoroutineHandle>& OnCompleted() { return record->onCompleted; }
 
@@ -36,7 +36,7 @@ class CoroutineHandle {
  private:
   struct Record {
     Event<CoroutineHandle> onCompleted;
-    bool isDone = false, isStopped = false;
+    bool isDone = false, isStopped = false, isBeginning = true;
     RoutineRef coroutine;
   };
 

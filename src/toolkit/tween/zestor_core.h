@@ -89,6 +89,8 @@ Routine ZestorCore::Do(T startingValue, ZestorSetter<T> valueToModify, T destina
                        std::shared_ptr<ZestorRuntimeController> zestorRuntimeController) {
   const ZestorRuntimeParam& param = *zestorRuntimeParam;
   ZestorRuntimeController& controller = *zestorRuntimeController;
+  // A handler may stop, complete or restart the tween; this run then ends before it writes again.
+  const unsigned run = controller.BeginRun();
 
   float currentDelay = controller.StartDelay();
   while (currentDelay > 0) {
@@ -96,6 +98,7 @@ Routine ZestorCore::Do(T startingValue, ZestorSetter<T> valueToModify, T destina
     co_await NextFrame();
   }
   controller.OnStart();
+  if (!controller.IsCurrent(run)) co_return;
   const bool instant = controller.Duration() <= 0;
   const float rate = instant ? 0 : 1 / controller.Duration();
   bool forward = true;
@@ -111,11 +114,13 @@ Routine ZestorCore::Do(T startingValue, ZestorSetter<T> valueToModify, T destina
     valueToModify(instant ? Blend(startingValue, destination, param, i)
                           : GetValue(startingValue, destination, param, Clamp01(i)));
     controller.Process(i);
+    if (!controller.IsCurrent(run)) co_return;
     if (!HasFinished(i, forward)) continue;
 
     if (param.LoopCount() > 0 && loopCount >= param.LoopCount()) break;
     ++loopCount;
     controller.OnCompleteStep();
+    if (!controller.IsCurrent(run)) co_return;
     currentDelay = controller.StepDelay();
     while (currentDelay > 0) {
       currentDelay -= FrameTime(param, controller);

@@ -57,8 +57,11 @@ class ZestorRuntime : public ZestorRuntimeBase,
   // The pause belongs to the tween, so it also holds a new run.
   void Pause() { _zestorRuntimeController.Pause(); }
   void Resume() { _zestorRuntimeController.Resume(); }
-  // Without any callback.
-  void Stop() { _coroutine.Stop(); }
+  // Without any callback. A handler of this tween may call it; the run then ends at once.
+  void Stop() {
+    _zestorRuntimeController.EndRun();
+    _coroutine.Stop();
+  }
 
  protected:
   ZestorRuntime(Object* target, float duration) : _zestorRuntimeController(target, duration) {}

@@ -24,6 +24,11 @@ class ZestorRuntimeController {
   void SetStepDelay(float delay) { _stepDelay = delay; }
   void SetDuration(float duration) { _duration = duration; }
   void SetIsPaused(bool paused) { _isPaused = paused; }
+  // Each run holds the number that it was begun with. A stop or a new run changes it, so that a run
+  // whose own handler stopped, completed or restarted the tween sees that it is over.
+  unsigned BeginRun() { return ++_run; }
+  void EndRun() { ++_run; }
+  bool IsCurrent(unsigned run) const { return run == _run; }
   void Pause() { _isPaused = true; }
   void Resume() { _isPaused = false; }
 
@@ -46,6 +51,7 @@ class ZestorRuntimeController {
  private:
   Ref<Object> _target;
   float _startDelay = 0, _stepDelay = 0, _duration;
+  unsigned _run = 0;
   bool _isPaused = false, _isStepCompleted = false;
   ZestorRuntimeEvent _zestorEvent;
 };

@@ -5,6 +5,7 @@
 #include "battle/actors/health_controller.h"
 #include "battle/actors/specials/line_effects.h"
 #include "battle/actors/specials/tongue_line.h"
+#include "bench/allocations.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -55,6 +56,25 @@ TEST_F(AttackTest, AnAreaAttackRollsForEachTargetAndSucceedsOnceIfAnyHasHealth) 
   attack.DoDamage();
   EXPECT_THAT(hits, Each(FieldsAre(AllOf(Ge(16), Le(19)), true, DamageType::Normal)));
   EXPECT_THAT(hits, Contains(Ne(hits.front())));
+}
+
+// As bench counts it: without listeners, a blow's query and hits allocate nothing.
+TEST_F(AttackTest, AnAreaAttackAllocatesNothing) {
+  if (!kCountsAllocations) GTEST_SKIP() << "the sanitizers' allocator counts nothing";
+  auto& attack = Spawn<AreaAttack>([](AreaAttack& a) {
+    auto& area = a.gameObject.AddComponent<CircleOverlap>();
+    area.size = 3;
+    area.layerMask = LayerMask::All();
+  });
+  std::vector<HealthController*> targets;
+  for (int i = 0; i < 10; ++i) {
+    targets.push_back(&AddBlock({}, {1, 1}).gameObject.AddComponent<HealthController>());
+    targets.back()->SetUp(100);
+  }
+  // A step takes over the bodies' places, which the first query would otherwise do.
+  engine->Frame(Time::kFixedDelta);
+  EXPECT_EQ(CountAllocations([&] { attack.DoDamage(); }), 0);
+  EXPECT_THAT(targets, Each(Pointee(Property(&HealthController::GetCurrentHealth, Lt(100)))));
 }
 
 TEST_F(AttackTest, AShotFliesTheWayItsOwnerFacesHurtsOneTargetAndReturnsASecondLater) {

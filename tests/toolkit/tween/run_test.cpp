@@ -132,6 +132,37 @@ TEST_F(TweenRun, HandlersMayStopRestartReplaceAndDropTheirTween) {
   tween->Stop();
 }
 
+TEST_F(TweenRun, AHandlerThatEndsItsOwnRunEndsItInThatFrame) {
+  TweenOf<float> tween;
+  bool restarted = false;
+  struct Case {
+    std::function<void()> wire;
+    const char* expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {[&] {
+              tween->SetOnTick([&] {
+                if (value == 4) tween->Stop();
+              });
+            },
+            "1|2|3|4|||"},
+           {[&] { tween->SetOnStart([&] { tween->Complete(true); }); }, "4||||||"},
+           {[&] { tween->SetOnStart([&] { tween->Complete(false); }); }, "0||||||"},
+           {[&] {
+              tween->AddTimeEvent(1, [&] {
+                if (!std::exchange(restarted, true)) tween->StartFromOrigin();
+              });
+            },
+            "1|2|3|4 1|2|3|4 end"},
+       }) {
+    value = 0;
+    tween = Make();
+    c.wire();
+    tween->SetOnCompleted(Noting("end"))->Start();
+    EXPECT_EQ(Frames(6), c.expected);
+  }
+}
+
 TEST_F(TweenRun, LosingTheTargetFinishesTheRunQuietly) {
   const Tween running = Make()->SetOnCompleted(Noting("end"))->Start();
   const Tween delayed = Make()->SetDelay(0.75f)->SetOnStart(Noting("start"))->Start();
@@ -185,6 +216,19 @@ TEST_F(TweenRun, ARecordIsDoneOnlyIfItsRoutineRanToItsEnd) {
   EXPECT_EQ(target.transform.LocalScale(), Vec3(1));
   EXPECT_EQ(target.transform.LocalPosition(), shaken);
   EXPECT_NE(shaken, Vec3());
+}
+
+Routine Instant() { co_return; }
+
+TEST_F(TweenRun, ARecordThatEndsInItsFirstStepTellsItsListenersOnTheNextFrame) {
+  CoroutineHandle heard = Zestor::StartCoroutine(Instant());
+  CoroutineHandle stopped = Zestor::StartCoroutine(Instant());
+  EXPECT_TRUE(heard.IsDone() && stopped.IsDone());
+  for (CoroutineHandle* record : {&heard, &stopped}) {
+    record->OnCompleted().Add([this](CoroutineHandle) { Note("completed"); });
+  }
+  stopped.Stop();
+  EXPECT_EQ(Frames(2), "|completed|");
 }
 
 TEST_F(TweenRun, AShakeKeepsToItsAxesAndEasesBack) {

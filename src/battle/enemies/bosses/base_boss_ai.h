@@ -7,8 +7,13 @@
 
 namespace brumax {
 
-// `Stuned` is also how a boss waits to be woken.
-enum class BossAIState { Stuned, Chase, Attack, SpecialAttack };
+// The graphs set these by number, with `ChangeState(n)`.
+enum class BossAIState {
+  Stuned,        // 0: knocked down, or asleep until its cutscene wakes it; it does nothing
+  Chase,         // 1: walks at the monster and fills the special's meter
+  Attack,        // 2: in reach, it strikes on a timer
+  SpecialAttack  // 3: in a blow or the special, which holds it still until the graph hands back
+};
 
 class BaseBossAI : public BaseEnemyAI, public IActiveBossAI, public IStunBoss {
  public:
@@ -41,7 +46,6 @@ class BaseBossAI : public BaseEnemyAI, public IActiveBossAI, public IStunBoss {
   void ChangeState(BossAIState newState) { state = newState; }
   // Ends the special attack.
   Routine MakeVulerable();
-  // Mind the name: three units backwards.
   void PushForward();
   // To five units in front of the boss.
   void KnockBackPlayer();

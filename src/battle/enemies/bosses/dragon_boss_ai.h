@@ -13,7 +13,13 @@ class UniversalTrigger;
 
 class DragonBossAI : public BaseEnemyAI, public IActiveBossAI {
  public:
-  enum class State { Inactive, Sleeping, Idle, Attack, SpecialAttack };
+  enum class State {
+    Inactive,      // before the monster enters its lair
+    Sleeping,      // in its cutscene, or knocked down
+    Idle,          // awake; the next frame chooses how to attack
+    Attack,        // the monster is near: it bites
+    SpecialAttack  // the monster is far: it breathes fire
+  };
 
   DragonBossAI();
 

@@ -15,7 +15,10 @@ class RigidBody;
 
 class MechaBossAI : public Component, public IActiveBossAI, public IStunBoss {
  public:
-  enum class State { Disabled, Enabled };
+  enum class State {
+    Disabled,  // powered down: before its cutscene, while knocked out, and dead
+    Enabled    // walks, fires and raises its shield
+  };
 
   MechaBossAI();
 

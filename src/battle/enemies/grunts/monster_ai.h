@@ -13,7 +13,11 @@ class RigidBody;
 class MonsterAI : public Component {
  public:
   // Only a scene sends it into `Retreat`, back to `startPos`.
-  enum class State { Patrol, Chase, Retreat };
+  enum class State {
+    Patrol,  // walks between its two posts, looking out for the monster
+    Chase,   // runs at the monster and strikes in reach, until it is too far away
+    Retreat  // runs back to where it started, then patrols again
+  };
 
   float normalSpeed = 2.5f, runSpeed = 0;
   float detectRange = 0, attackRange = 3, attackRate = 0, stopChaseDistance = 0;

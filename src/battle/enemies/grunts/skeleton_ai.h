@@ -11,7 +11,11 @@ class Monster;
 
 class SkeletonAI : public BaseEnemyAI {
  public:
-  enum class EnemyState { Chase, Attack, Stun };
+  enum class EnemyState {
+    Chase,   // runs at its target until it is in reach
+    Attack,  // swings on a timer, and finishes a swing before it gives chase again
+    Stun     // never set: a frozen skeleton's mind is disabled instead
+  };
 
   SkeletonAI() { Expose("RemoveHead", &SkeletonAI::RemoveHead); }
 

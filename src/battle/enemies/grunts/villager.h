@@ -9,7 +9,14 @@ namespace brumax {
 
 class Villager : public Component {
  public:
-  enum class State { Idle, walk, Run, Attack, Die };
+  // Never changed by the code: a scene's animation moves a villager.
+  enum class State {
+    Idle,    // stands
+    walk,    // strolls to its target
+    Run,     // runs to its target
+    Attack,  // strikes where it stands
+    Die      // falls
+  };
 
   Villager() {
     Expose("LookAtTarget", &Villager::LookAtTarget);

@@ -14,7 +14,11 @@ class UniversalTrigger;
 
 class BattleSystem : public WaveSpawner {
  public:
-  enum class State { Idle, Active, BattleOver };
+  enum class State {
+    Idle,       // waiting for the monster to walk into its trigger
+    Active,     // spawning its waves
+    BattleOver  // every wave is beaten
+  };
 
   // The counts of these two run down as the wave spawns.
   struct Enemy {

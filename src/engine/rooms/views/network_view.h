@@ -29,7 +29,6 @@ class NetworkView : public Component {
   int sceneViewId = 0;
 
   int Id() const { return id; }
-  int InterestGroup() const { return group; }
   const NetValues& InstantiationData() const { return data; }
   bool IsMine() const;
   // Null once the owner has left.
@@ -61,7 +60,6 @@ class NetworkView : public Component {
   void Run(std::string_view name, const NetValues& arguments);
 
   int id = 0;
-  int group = 0;
   bool createdHere = false;
   NetValues data;
   std::map<std::string_view, Event<const NetValues&>> answers;

@@ -152,7 +152,6 @@ GameObject& ViewRegistry::Build(const SpawnRule& rule, const SpawnMsg& spawn) {
   const Quat rotation(turn.w, turn.x, turn.y, turn.z);
   return rule.recipe.Instantiate(spawn.position, rotation, nullptr, [&](GameObject& object) {
     NetworkView& view = *Ref(object.GetComponent<NetworkView>());
-    view.group = spawn.group;
     view.data = spawn.data;
     view.createdHere = spawn.sender == LocalActor();
     Register(view, spawn.view);

@@ -32,7 +32,6 @@ class MP_PlayerHealth : public Component {
   void Revive();
 
   bool IsInvulnerable() const { return isInvulnerable; }
-  // Despite its name, true makes it invulnerable.
   void SetVulnerable(bool value) { isInvulnerable = value; }
   void EnableInVulnerable() { isInvulnerable = true; }
   void DisableInVulnerable() { isInvulnerable = false; }

@@ -26,7 +26,6 @@ class MP_PlayerMovement : public Component {
   // Set while an animation holds the avatar still.
   bool DisableMovement = false;
   float moveSpeed = 8;
-  // Despite its name, set while the avatar is not mirrored, and so faces left.
   bool facingRight = true;
   // The speed at take-off.
   float jumpForce = 15;

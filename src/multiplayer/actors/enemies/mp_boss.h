@@ -14,7 +14,13 @@ class UiImage;
 
 class MP_Boss : public MP_EnemyBase {
  public:
-  enum class State { Stuned, Chase, Attack, SpecialAttack };
+  // The graphs set these by number, with `ChangeState(n)`.
+  enum class State {
+    Stuned,        // 0: knocked down, or not yet set going; it stands still
+    Chase,         // 1: walks at its target and fills the special's meter
+    Attack,        // 2: in reach, it strikes on a timer
+    SpecialAttack  // 3: in a blow or the special, held still until the graph hands back
+  };
 
   State state = State::Stuned;
   // It stops when anything on `wallLayer` is within `checkDistance` of `fowardWallCheck`.
@@ -74,7 +80,6 @@ class MP_Boss : public MP_EnemyBase {
   void TongueAttack();
   void TongueDetectPlayer();
   void PullPlayer();
-  // Three units back from the way it faces.
   void PushForward();
   // It is the single-player monster that this moves, and a match has none.
   void KnockBackPlayer();
