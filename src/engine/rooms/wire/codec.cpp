@@ -114,7 +114,7 @@ struct Layout {
   }
   void Fields(Of<JoinRefusedMsg> m) {
     int reason = static_cast<int>(m.reason);
-    io.Count(reason, static_cast<int>(JoinRefusal::AlreadyInRoom));
+    io.Count(reason, static_cast<int>(JoinRefusal::TooOften));
     if constexpr (Stream::kReads) m.reason = static_cast<JoinRefusal>(reason);
   }
   void Fields(Of<PlayerEnteredMsg> m) { Fields(m.player); }
