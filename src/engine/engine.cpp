@@ -58,6 +58,7 @@ Engine::Engine(EngineConfig config) {
   Preferences::Open(App::DataFolder() + "/preferences.json");
   subsystems = std::make_unique<Subsystems>(config);
   Scenes::OnUnloaded().Add(&subsystems->display, &Display::DropTextures);
+  Scenes::OnUnloaded().Add([network = &subsystems->network] { network->SceneUnloaded(); });
 }
 
 Engine::~Engine() {

@@ -1,13 +1,11 @@
-#include "engine/storage/preferences.h"
+#include "multiplayer/lobby_test.h"
+
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "multiplayer/lobby/connect_to_server.h"
-#include "multiplayer/lobby/mp_main_menu.h"
 #include "multiplayer/lobby/player_hud.h"
 #include "multiplayer/lobby/username.h"
-#include "multiplayer/match_test.h"
 #include "multiplayer/net/player_network_util.h"
 
 namespace brumax {
@@ -15,24 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class LobbyTest : public MatchTest {
- protected:
-  static MP_MainMenu& Menu() { return *MP_MainMenu::Instance(); }
-  static ConnectToServer& Connector() { return Part<ConnectToServer>(Menu().gameObject); }
-  static std::string Rows() {
-    std::string rows;
-    for (const auto* row : GameObject::FindAll<RoomListItem>()) rows += row->roomName->text;
-    return rows;
-  }
-
-  void Enter() {
-    Preferences::SetString("UserName", "Ann");
-    engine->Open(kLobbyScene);
-    Connector().gameVersion = kVersion;
-    Await([] { return !Connector().loadingUI->IsActive(); });
-  }
-};
 
 TEST_F(LobbyTest, TheListIsRightAfterEveryWayBackToIt) {
   ConnectPeer();

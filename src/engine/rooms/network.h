@@ -31,6 +31,8 @@ class Network : private RoomClient::Listener {
   // The engine's steps, before first frames and after late steps.
   void Receive();
   void Send();
+  // A scene's objects and templates go with it, however it was left.
+  void SceneUnloaded() { views.Forget(); }
 
  private:
   template <typename Base>

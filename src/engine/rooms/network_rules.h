@@ -30,6 +30,9 @@ struct SpawnRule {
   Template recipe;  // Its root object has a NetworkView.
   SentBy sender = SentBy::Anyone;
   std::vector<ValueKind> data;
+  // Above 0, the serial that the view of such an object always has, and that no other template
+  // may take. So a player has at most one object of all the templates that share a serial.
+  int serial = 0;
 };
 
 struct NetworkRules {

@@ -8,7 +8,21 @@
 namespace brumax {
 namespace {
 
-constexpr size_t kMaxWaitingMessages = 10'000;
+// More than all the other players of a full room may send at once within the server's rate limit,
+// so that only a server that floods us fills it.
+constexpr size_t kMaxWaitingMessages = 100'000;
+// How much of the inbox one Poll handles, so that no burst of messages stalls a frame. A message
+// that has the game make objects counts for more.
+constexpr int kPollBudget = 64;
+constexpr int kBuildingCost = 16;
+
+int CostOf(const RoomMessage& message) {
+  const bool builds = std::holds_alternative<SpawnMsg>(message) ||
+                      std::holds_alternative<PlayerEnteredMsg>(message) ||
+                      std::holds_alternative<JoinedRoomMsg>(message) ||
+                      std::holds_alternative<RoomListMsg>(message);
+  return builds ? kBuildingCost : 1;
+}
 
 }  // namespace
 
@@ -52,11 +66,13 @@ void RoomClient::Poll() {
       if (room) InRoom(message);
     }
   };
-  while (listener.CanReceive()) {
+  for (int budget = kPollBudget; listener.CanReceive();) {
     if (leaving) {
       ForgetRoom();
       listener.OnLeftRoom();
     } else if (!inbox.empty()) {
+      if (budget <= 0) break;
+      budget -= CostOf(inbox.front());
       RoomMessage message = std::move(inbox.front());
       inbox.pop_front();
       std::visit(dispatch, message);
@@ -125,6 +141,12 @@ void RoomClient::PublishProperties(const RoomPlayer& player) {
   if (!room) return;
   if (&player == localPlayer.get() && room->options.broadcastPropsChangeToAll) ++unansweredWrites;
   Send(PlayerPropertiesMsg{0, player.actorNumber, player.properties});
+}
+
+void RoomClient::OfferProperties(const RoomPlayer& player, const Properties& offered) {
+  if (room && &player != localPlayer.get()) {
+    Send(PlayerPropertiesMsg{0, player.actorNumber, offered});
+  }
 }
 
 void RoomClient::PublishRoomProperties() {

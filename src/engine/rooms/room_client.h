@@ -45,6 +45,7 @@ class RoomClient {
   // Ends in OnConnectedToMaster or OnDisconnected. Replaces any earlier connection.
   void Connect(const NetAddress& server, const std::string& gameVersion);
   void Disconnect();
+  // Reports a bounded share of what has arrived; the rest waits for the next Poll.
   void Poll();
   // Sends what has been queued, without waiting for the next Poll.
   void Flush();
@@ -76,6 +77,9 @@ class RoomClient {
   // Sends the player's table as it stands in our copy. It replaces the local player's table
   // everywhere; of anyone else's, only the keys that the player lacks are taken.
   void PublishProperties(const RoomPlayer& player);
+  // Offers keys for another player's table, of which the room takes those that the player lacks
+  // while there is space (kMaxGivenProperties).
+  void OfferProperties(const RoomPlayer& player, const Properties& offered);
   // Sends the room's table as it stands in our copy, to be merged into everyone's.
   void PublishRoomProperties();
 

@@ -15,6 +15,9 @@ namespace brumax {
 inline constexpr size_t kMaxNameBytes = 64;
 inline constexpr size_t kMaxPropertyBytes = 128;
 inline constexpr size_t kMaxProperties = 16;
+// Another player may add keys to a player's table, or anyone but the master to the room's, only
+// while it holds fewer than this: its owner always has room for keys of its own.
+inline constexpr size_t kMaxGivenProperties = 12;
 inline constexpr size_t kMaxArguments = 8;
 inline constexpr int kMaxRoomPlayers = 16;
 inline constexpr int kMaxActorNumber = 1'000'000;
@@ -57,7 +60,15 @@ struct RoomPlayer {
   Properties properties;
 };
 
-enum class JoinRefusal : uint8_t { NameTaken, NoSuchRoom, RoomFull, RoomClosed, AlreadyInRoom };
+// TooOften: the client has entered too many rooms lately.
+enum class JoinRefusal : uint8_t {
+  NameTaken,
+  NoSuchRoom,
+  RoomFull,
+  RoomClosed,
+  AlreadyInRoom,
+  TooOften
+};
 
 enum class DisconnectCause : uint8_t {
   Timeout,  // Zero, because that is what the transport reports for a peer that fell silent.

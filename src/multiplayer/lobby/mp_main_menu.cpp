@@ -41,26 +41,42 @@ void MP_MainMenu::JoinRandomRoom(const RoomInfo& roomInfo) {
   roomListUI->SetActive(false);
 }
 
+// The rows there are are relabelled, so that a list costs new rows only where it grew.
 void MP_MainMenu::UpdateRoomList(const std::vector<RoomInfo>& roomList) {
-  for (Transform* row : roomListContent->Children()) RemoveRow(row->gameObject);
-  roomListItems.clear();
+  size_t shown = 0;
   for (const RoomInfo& room : roomList) {
     if (!room.isOpen || !room.isVisible || room.removedFromList) continue;
-    RoomListItem& row = roomListItemPrefab.Instantiate(roomListContent.Get());
-    row.SetUp(room);
-    roomListItems.push_back(row);
+    if (shown == roomListItems.size()) {
+      roomListItems.push_back(roomListItemPrefab.Instantiate(roomListContent.Get()));
+    }
+    roomListItems[shown++]->SetUp(room);
   }
+  for (size_t i = shown; i < roomListItems.size(); ++i) RemoveRow(roomListItems[i]->gameObject);
+  roomListItems.resize(shown);
 }
 
 void MP_MainMenu::UpdatePlayerList() {
   for (const auto& row : characterSelectionUIs) RemoveRow(row->gameObject);
   characterSelectionUIs.clear();
-  for (const PlayerRef& player : PlayerNetworkUtil::PlayerList()) {
-    auto& row = characterSelectionItemPrefab.Instantiate(characterSelectionContent.Get());
-    row.SetUp(player);
-    characterSelectionUIs.push_back(row);
-    if (player == PlayerNetworkUtil::GetPlayer()) row.transform.SetSiblingIndex(0);
+  for (const PlayerRef& player : PlayerNetworkUtil::PlayerList()) AddPlayerRow(player);
+}
+
+void MP_MainMenu::AddPlayerRow(const PlayerRef& player) {
+  auto& row = characterSelectionItemPrefab.Instantiate(characterSelectionContent.Get());
+  row.SetUp(player);
+  characterSelectionUIs.push_back(row);
+  if (player == PlayerNetworkUtil::GetPlayer()) row.transform.SetSiblingIndex(0);
+}
+
+void MP_MainMenu::OnPlayerLeftRoom(const PlayerRef& player) {
+  const auto row = std::ranges::find(characterSelectionUIs, player,
+                                     [](const auto& each) { return each->GetPlayer(); });
+  if (row != characterSelectionUIs.end()) {
+    RemoveRow((*row)->gameObject);
+    characterSelectionUIs.erase(row);
   }
+  // The master may have changed.
+  for (const auto& each : characterSelectionUIs) each->ChangeCharacter();
 }
 
 void MP_MainMenu::LeaveRoom() { Network::Client().LeaveRoom(); }

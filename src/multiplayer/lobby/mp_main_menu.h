@@ -35,6 +35,7 @@ class MP_MainMenu : public NetworkBehaviour {
   // Joins this room from the list.
   void JoinRandomRoom(const RoomInfo& roomInfo);
   void UpdateRoomList(const std::vector<RoomInfo>& roomList);
+  // Makes a row for each player of the room, afresh.
   void UpdatePlayerList();
   void LeaveRoom();
   void ExitGame();
@@ -49,8 +50,10 @@ class MP_MainMenu : public NetworkBehaviour {
   // The list, hidden by a join from it, has to be back for another try.
   void OnJoinRefused(JoinRefusal) override { roomListUI->SetActive(true); }
   void OnLeftRoom() override;
-  void OnPlayerEnteredRoom(const PlayerRef&) override { UpdatePlayerList(); }
-  void OnPlayerLeftRoom(const PlayerRef&) override { UpdatePlayerList(); }
+  // Only the row of the player who came or went changes, however often that happens.
+  void OnPlayerEnteredRoom(const PlayerRef& player) override { AddPlayerRow(player); }
+  void OnPlayerLeftRoom(const PlayerRef& player) override;
+  void AddPlayerRow(const PlayerRef& player);
 
   static inline Ref<MP_MainMenu> instance;
 };

@@ -36,7 +36,7 @@ PlayerRef PlayerNetworkUtil::GetOtherPlayer() {
 
 NetworkView* PlayerNetworkUtil::GetAvatarView(const PlayerRef& player) {
   if (!player || player->actorNumber == 0) return nullptr;
-  return Network::Views().Find(player->actorNumber * kViewIdsPerPlayer + 1);
+  return Network::Views().Find(player->actorNumber * kViewIdsPerPlayer + kAvatarSerial);
 }
 
 GameObject* PlayerNetworkUtil::GetPlayerCloneInScene(const PlayerRef& player) {
@@ -51,7 +51,12 @@ void PlayerNetworkUtil::ChangeMasterClient(const PlayerRef& player) {
 void PlayerNetworkUtil::AddCustomPlayerProperty(const PlayerRef& player, const std::string& key,
                                                 const std::string& value) {
   player->properties[key] = value;
-  Network::Client().PublishProperties(*player);
+  // Only the key itself, since the room takes nothing else from a table that isn't ours.
+  if (player == GetPlayer()) {
+    Network::Client().PublishProperties(*player);
+  } else {
+    Network::Client().OfferProperties(*player, {{key, value}});
+  }
 }
 
 std::optional<std::string> PlayerNetworkUtil::GetCustomPlayerProperty(const PlayerRef& player,

@@ -20,7 +20,8 @@ class PlayerNetworkUtil {
   static GameObject* GetPlayerCloneInScene(const PlayerRef& player);
   static void ChangeMasterClient(const PlayerRef& player);
 
-  // For another player, the room takes only a key that the player lacks.
+  // For another player, the room takes only a key that the player lacks, and only while its table
+  // has room to spare (kMaxGivenProperties): its owner's own keys always fit.
   static void AddCustomPlayerProperty(const PlayerRef& player, const std::string& key,
                                       const std::string& value);
   static std::optional<std::string> GetCustomPlayerProperty(const PlayerRef& player,

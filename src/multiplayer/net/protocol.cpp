@@ -22,7 +22,9 @@ NetworkRules MatchRules() {
           .scenes = {kCoopScene, kDuelScene}};
 }
 
-SpawnRule AvatarSpawn(Template avatar) { return {std::move(avatar)}; }
+SpawnRule AvatarSpawn(Template avatar) {
+  return {.recipe = std::move(avatar), .serial = kAvatarSerial};
+}
 
 SpawnRule EnemySpawn(Template enemy) { return {std::move(enemy), SentBy::Master}; }
 

@@ -44,7 +44,9 @@ inline constexpr const char* kDuelScene = "1V1";
 
 NetworkRules MatchRules();
 
-// The three kinds of networked object.
+// The three kinds of networked object. A player has one avatar, whatever its kind, and it is the
+// player's first object in the scene.
+inline constexpr int kAvatarSerial = 1;
 SpawnRule AvatarSpawn(Template avatar);
 SpawnRule EnemySpawn(Template enemy);
 // Its one value is the factor for its x scale.

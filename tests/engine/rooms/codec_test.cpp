@@ -23,23 +23,60 @@ TEST(RoomCodec, ACallHasTheDocumentedBytesAndComesBackWhole) {
   EXPECT_FALSE(Decode(longer));
 }
 
+// Bytes by hand, since the writer writes nothing over a limit: `run` puts `count` copies of `fill`.
+Bytes Hand(std::initializer_list<int> start, size_t count = 0, uint8_t fill = 'x') {
+  Bytes bytes(start.begin(), start.end());
+  bytes.insert(bytes.end(), count, fill);
+  return bytes;
+}
+
 TEST(RoomCodec, RefusesWhatIsOverALimitOrUnclean) {
-  Properties many;
-  for (size_t i = 0; i <= kMaxProperties; ++i) many[std::to_string(i)] = "";
-  const std::pair<const char*, RoomMessage> cases[] = {
-      {"long name", JoinRoomMsg{"", std::string(kMaxNameBytes + 1, 'x')}},
-      {"line break", JoinRoomMsg{"a\nb", ""}},
-      {"broken UTF-8", JoinRoomMsg{"\xc3(", ""}},
-      {"long value", RoomPropertiesMsg{{{"k", std::string(kMaxPropertyBytes + 1, 'x')}}}},
-      {"many properties", RoomPropertiesMsg{many}},
-      {"big room", CreateRoomMsg{"", "", {.maxPlayers = kMaxRoomPlayers + 1}}},
-      {"many arguments", CallMsg{{}, 1, "", NetValues(kMaxArguments + 1)}},
-      {"NaN", CallMsg{{}, 1, "", {NAN}}},
-      {"infinity", CallMsg{{}, 1, "", {glm::vec2(0, INFINITY)}}},
-      {"negative view", DespawnMsg{{}, -1}},
-      {"long state", StateMsg{{}, 0, {{1, Bytes(kMaxViewStateBytes + 1)}}}},
+  Bytes manyProperties = Hand({14, kMaxProperties + 1});
+  for (size_t i = 0; i <= kMaxProperties; ++i)
+    manyProperties.insert(manyProperties.end(), {1, uint8_t('a' + i), 0});
+  const std::pair<const char*, Bytes> cases[] = {
+      {"long name", Hand({2, 0, kMaxNameBytes + 1}, kMaxNameBytes + 1)},
+      {"line break", Hand({2, 3, 'a', '\n', 'b', 0})},
+      {"broken UTF-8", Hand({2, 2, 0xc3, '(', 0})},
+      {"long value", Hand({14, 1, 1, 'k', 0x81, 1}, kMaxPropertyBytes + 1)},
+      {"many properties", manyProperties},
+      {"big room", Hand({1, 0, 0, 1, 1, kMaxRoomPlayers + 1, 1, 0})},
+      {"many arguments", Hand({17, 0, 0, 2, 0, kMaxArguments + 1}, 2 * (kMaxArguments + 1), 0)},
+      {"NaN", Hand({17, 0, 0, 2, 0, 1, 2, 0, 0, 0xc0, 0x7f})},
+      {"infinity", Hand({17, 0, 0, 2, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0x80, 0x7f})},
+      {"negative view", Hand({19, 0, 0, 0xff, 0xff, 0xff, 0xff, 0x0f})},
+      {"long state", Hand({20, 0, 0, 0, 1, 1, kMaxViewStateBytes + 1}, kMaxViewStateBytes + 1)},
+      {"unknown refusal", Hand({6, 99})},
   };
-  for (const auto& [fault, message] : cases) EXPECT_FALSE(Decode(Encode(message))) << fault;
+  for (const auto& [fault, bytes] : cases) EXPECT_FALSE(Decode(bytes)) << fault;
+}
+
+// Whatever the game asks for, a client never sends what would get it disconnected.
+TEST(RoomCodec, WritesOnlyWhatItReadsAndNothingTooLongToSend) {
+  const std::string longest(3 * kMaxPropertyBytes, 'x');
+  Properties full;
+  for (int i = 0; i < 3 * int(kMaxProperties); ++i) full[std::to_string(i) + longest] = longest;
+  const RoomMessage cases[] = {
+      HelloMsg{longest},
+      CreateRoomMsg{longest, "a\nb" + longest, {.maxPlayers = -1, .properties = full}},
+      JoinRoomMsg{"\xc3(", "Zo\x7f\xc3"},
+      PlayerPropertiesMsg{-1, kMaxActorNumber + 1, full},
+      RoomPropertiesMsg{full},
+      CallMsg{{-5, -1}, -1, longest, NetValues(3 * kMaxArguments, NAN)},
+      SpawnMsg{{}, 1001, longest, {NAN, 1, INFINITY}, {0, 0, 0, NAN}, 999, NetValues(20)},
+      StateMsg{{}, -3, std::vector<ViewState>(100, {-1, Bytes(100)})},
+  };
+  for (const RoomMessage& message : cases) {
+    const Bytes bytes = Encode(message);
+    EXPECT_TRUE(Decode(bytes)) << "message " << message.index();
+    EXPECT_LE(bytes.size(), kMaxClientMessageBytes) << "message " << message.index();
+  }
+  const auto call = std::get<CallMsg>(*Decode(Encode(cases[5])));
+  EXPECT_EQ(call.name, std::string(kMaxNameBytes, 'x'));
+  EXPECT_EQ(call.arguments, NetValues(kMaxArguments, 0.f));
+  EXPECT_EQ(std::get<PlayerPropertiesMsg>(*Decode(Encode(cases[3]))).properties.size(),
+            kMaxProperties);
+  EXPECT_EQ(std::get<JoinRoomMsg>(*Decode(Encode(cases[2]))).name, "Zo");
 }
 
 TEST(RoomCodec, FitsANameWithoutSplittingALetter) {

@@ -145,6 +145,49 @@ TEST_F(RoomServerTest, AnotherPlayerMayOnlyAddAMissingProperty) {
   EXPECT_TRUE(guest.client.LocalPlayer()->properties.empty());
 }
 
+// Others may fill a table only so far, so that its owner's next key of its own always fits.
+TEST_F(RoomServerTest, AFullTableIsAlwaysItsOwnersDoing) {
+  RoomPeer& master = Create("A");
+  RoomPeer& guest = Join("A");
+  Properties many;
+  for (size_t i = 0; i < kMaxProperties; ++i) many["Given" + std::to_string(i)] = "x";
+  const PlayerRef copy = master.client.CurrentRoom()->FindPlayer(guest.Actor());
+  master.client.OfferProperties(*copy, many);
+  guest.client.CurrentRoom()->options.properties = many;
+  guest.client.PublishRoomProperties();
+  Settle(master, guest);
+  Settle(guest, master);
+  EXPECT_EQ(guest.client.LocalPlayer()->properties.size(), kMaxGivenProperties);
+  EXPECT_TRUE(master.client.CurrentRoom()->options.properties.empty());
+
+  for (size_t i = kMaxGivenProperties; i < kMaxProperties; ++i)
+    guest.SetProperty(std::to_string(i), "");
+  master.client.CurrentRoom()->options.properties = many;
+  master.client.PublishRoomProperties();
+  Settle(guest, master);
+  Settle(master, guest);
+  EXPECT_EQ(copy->properties.size(), kMaxProperties);
+  EXPECT_EQ(guest.client.CurrentRoom()->options.properties, many);
+  EXPECT_FALSE(guest.disconnected || master.disconnected);
+}
+
+TEST_F(RoomServerTest, AClientThatKeepsEnteringRoomsIsToldToWait) {
+  Create("A", {.maxPlayers = 16});
+  RoomPeer& guest = Join("A");
+  for (int entry = 1; entry < RoomService::kRoomEntryBurst; ++entry) {
+    guest.client.LeaveRoom();
+    guest.client.JoinRoom("A");
+    Await([&] { return guest.roomsLeft == entry && guest.client.CurrentRoom(); });
+  }
+  guest.client.LeaveRoom();
+  guest.client.JoinRoom("A");
+  guest.client.CreateRoom("B", {});
+  Await([&] { return guest.refusal.has_value(); });
+  EXPECT_EQ(guest.refusal, JoinRefusal::TooOften);
+  EXPECT_FALSE(guest.client.CurrentRoom());
+  EXPECT_TRUE(guest.client.IsConnected());
+}
+
 TEST_F(RoomServerTest, ASceneLoadsOnceAndOnlyAfterEveryonesLastWords) {
   RoomPeer& master = Create("A");
   RoomPeer& guest = Join("A");

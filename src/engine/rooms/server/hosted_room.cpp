@@ -75,9 +75,9 @@ void HostedRoom::On(Seat& from, PlayerPropertiesMsg& change) {
   if (target == &from) {
     table = change.properties;
   } else {
-    // Someone else may fill a gap but change nothing.
+    // Someone else may fill a gap but change nothing, and leaves room for the owner's keys.
     for (const auto& property : change.properties) {
-      if (table.size() < kMaxProperties) table.insert(property);
+      if (table.size() < kMaxGivenProperties) table.insert(property);
     }
   }
   const int sender = from.player.actorNumber;
@@ -88,7 +88,9 @@ void HostedRoom::On(Seat& from, PlayerPropertiesMsg& change) {
 void HostedRoom::On(Seat& from, RoomPropertiesMsg& change) {
   Properties merged = change.properties;
   merged.insert(options.properties.begin(), options.properties.end());
-  if (merged.size() > kMaxProperties) return;
+  const size_t limit =
+      IsMaster(from) ? kMaxProperties : std::max(kMaxGivenProperties, options.properties.size());
+  if (merged.size() > limit) return;
   options.properties = std::move(merged);
   Tell(change, options.broadcastPropsChangeToAll ? kNobody : from.player.actorNumber);
 }

@@ -84,6 +84,14 @@ bool RoomService::Afford(Client& client, size_t bytes) const {
   return client.paidUntilMs - nowMs <= kMessageBurst * kMsPerMessage;
 }
 
+// Charged only for an entry that is made.
+bool RoomService::MayEnterRoom(Client& client) const {
+  const int64_t paid = std::max(client.entriesPaidUntilMs, nowMs) + kMsPerRoomEntry;
+  if (paid - nowMs > kRoomEntryBurst * kMsPerRoomEntry) return false;
+  client.entriesPaidUntilMs = paid;
+  return true;
+}
+
 // False when the client has broken the protocol.
 bool RoomService::Handle(Client& client, RoomMessage& message) {
   const auto* hello = std::get_if<HelloMsg>(&message);
@@ -127,8 +135,9 @@ std::optional<JoinRefusal> RoomService::CreateRoom(Client& client, CreateRoomMsg
   if (client.room) return JoinRefusal::AlreadyInRoom;
   auto& [version, lobby] = **client.lobby;
   const std::string name = request.name.empty() ? "Room " + client.userId : request.name;
-  const auto [room, isNew] = lobby.rooms.try_emplace(name, link, name, std::move(request.options));
-  if (!isNew) return JoinRefusal::NameTaken;
+  if (lobby.rooms.contains(name)) return JoinRefusal::NameTaken;
+  if (!MayEnterRoom(client)) return JoinRefusal::TooOften;
+  const auto room = lobby.rooms.try_emplace(name, link, name, std::move(request.options)).first;
   link.Note(fmt::format("room \"{}\" opened by {} (version {})", name, client.userId, version));
   Seat(client, room->second, request.nickname);
   return std::nullopt;
@@ -140,6 +149,7 @@ std::optional<JoinRefusal> RoomService::JoinRoom(Client& client, const JoinRoomM
   const auto room = rooms.find(request.name);
   if (room == rooms.end()) return JoinRefusal::NoSuchRoom;
   if (const auto refusal = room->second.WhyNotJoin()) return refusal;
+  if (!MayEnterRoom(client)) return JoinRefusal::TooOften;
   link.Note(fmt::format("room \"{}\" joined by {}", request.name, client.userId));
   Seat(client, room->second, request.nickname);
   return std::nullopt;

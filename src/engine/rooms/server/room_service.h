@@ -17,6 +17,10 @@ class RoomService {
   static constexpr int kMessageBurst = 2000;
   static constexpr size_t kBytesPerMessage = 256;
   static constexpr int kHelloWithinMs = 15'000;
+  // A client may enter this many rooms (by creating or joining them) at once, and one more for each
+  // kMsPerRoomEntry after that. Each entry costs every player of the room a new card.
+  static constexpr int kRoomEntryBurst = 4;
+  static constexpr int64_t kMsPerRoomEntry = 3000;
 
   RoomService(ClientLink& link, int maxClients) : link(link), maxClients(maxClients) {}
 
@@ -43,6 +47,7 @@ class RoomService {
     std::string userId;
     int64_t connectedMs;
     int64_t paidUntilMs;
+    int64_t entriesPaidUntilMs = 0;
     std::optional<Lobbies::iterator> lobby;  // Set by the hello.
     HostedRoom* room = nullptr;
     bool inLobby = false;
@@ -50,6 +55,7 @@ class RoomService {
   };
 
   bool Afford(Client& client, size_t bytes) const;
+  bool MayEnterRoom(Client& client) const;
   bool Handle(Client& client, RoomMessage& message);
   void Greet(Client& client, const HelloMsg& hello);
   void JoinLobby(Client& client);

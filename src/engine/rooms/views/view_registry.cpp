@@ -16,8 +16,13 @@ constexpr int64_t kMinStateGapWallMs = 10;
 GameObject* ViewRegistry::Instantiate(std::string_view templateName, Vec3 position, Quat rotation,
                                       int group, NetValues data) {
   if (!client.CurrentRoom() || templates.empty()) return nullptr;
+  const auto named = std::ranges::find(templates, templateName, [](const SpawnRule& each) {
+    return std::string_view(each.recipe.Name());
+  });
+  const int serial = named != templates.end() ? named->serial : 0;
+  const int view = serial > 0 ? LocalActor() * kViewIdsPerPlayer + serial : NextViewId();
   const Vec4 turn(rotation.x, rotation.y, rotation.z, rotation.w);
-  const SpawnMsg spawn{{LocalActor()}, NextViewId(),   std::string(templateName), position, turn,
+  const SpawnMsg spawn{{LocalActor()}, view,           std::string(templateName), position, turn,
                        group,          std::move(data)};
   const SpawnRule* rule = RuleFor(spawn);
   if (!rule) {
@@ -138,7 +143,10 @@ bool ViewRegistry::Accepts(const CallMsg& call) const {
 const SpawnRule* ViewRegistry::RuleFor(const SpawnMsg& spawn) const {
   const auto rule = std::ranges::find_if(
       templates, [&](const SpawnRule& each) { return each.recipe.Name() == spawn.templateName; });
-  const bool freeId = OwnerOfView(spawn.view) == spawn.sender && !Find(spawn.view);
+  const int serial = spawn.view % kViewIdsPerPlayer;
+  const bool freeId = OwnerOfView(spawn.view) == spawn.sender && !Find(spawn.view) &&
+                      rule != templates.end() &&
+                      (rule->serial > 0 ? serial == rule->serial : !IsReserved(serial));
   const bool placed = IsPlace(spawn.position) && std::abs(spawn.position.z) <= kMaxCoordinate &&
                       std::abs(glm::length(spawn.rotation) - 1) < 0.01f;
   const bool acceptable = rule != templates.end() && freeId && placed &&
@@ -158,12 +166,17 @@ GameObject& ViewRegistry::Build(const SpawnRule& rule, const SpawnMsg& spawn) {
   });
 }
 
-// Serials go round, past those still in use, so a long match never runs out of them.
+bool ViewRegistry::IsReserved(int serial) const {
+  return std::ranges::any_of(templates,
+                             [&](const SpawnRule& each) { return each.serial == serial; });
+}
+
+// Serials go round, past those still in use or reserved, so a long match never runs out of them.
 int ViewRegistry::NextViewId() {
   const int first = LocalActor() * kViewIdsPerPlayer;
   for (int tries = 1; tries < kViewIdsPerPlayer; ++tries) {
     lastSerial = lastSerial % (kViewIdsPerPlayer - 1) + 1;
-    if (!Find(first + lastSerial)) break;
+    if (!Find(first + lastSerial) && !IsReserved(lastSerial)) break;
   }
   return first + lastSerial;
 }

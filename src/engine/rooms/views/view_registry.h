@@ -14,7 +14,7 @@ class ViewRegistry {
  public:
   ViewRegistry(RoomClient& client, const NetworkRules& rules) : client(client), rules(rules) {}
 
-  // The templates that can be created, by either side, until the next network scene load.
+  // The templates that can be created, by either side, until the scene changes.
   void InstallTemplates(std::vector<SpawnRule> list) { templates = std::move(list); }
   // Creates the object on every client; this one owns it. Null outside a room, and in a scene that
   // is being replaced.
@@ -42,6 +42,7 @@ class ViewRegistry {
   bool Accepts(const CallMsg& call) const;
   const SpawnRule* RuleFor(const SpawnMsg& spawn) const;
   GameObject& Build(const SpawnRule& rule, const SpawnMsg& spawn);
+  bool IsReserved(int serial) const;
   int NextViewId();
   int LocalActor() const;
 

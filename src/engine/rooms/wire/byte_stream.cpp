@@ -8,15 +8,32 @@
 
 namespace brumax {
 
-void ByteWriter::Count(int value, int /*max*/) { Varint(static_cast<uint32_t>(value)); }
+void ByteWriter::Count(int value, int max) {
+  Varint(static_cast<uint32_t>(std::clamp(value, 0, max)));
+}
 
 void ByteWriter::Signed(int value) {
   Varint((static_cast<uint32_t>(value) << 1) ^ static_cast<uint32_t>(value >> 31));
 }
 
 void ByteWriter::Real(float value) {
+  if (!std::isfinite(value)) value = 0;
   const auto bits = std::bit_cast<uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(bits >> shift));
+}
+
+void ByteWriter::Text(const std::string& text, size_t maxBytes) {
+  const bool clean = text.size() <= maxBytes && utf8::is_valid(text.begin(), text.end()) &&
+                     std::ranges::none_of(text, IsControlByte);
+  const std::string fitted = clean ? std::string() : FitText(text, maxBytes);
+  const std::string& written = clean ? text : fitted;
+  Run(std::span(reinterpret_cast<const uint8_t*>(written.data()), written.size()), maxBytes);
+}
+
+void ByteWriter::Run(std::span<const uint8_t> run, size_t maxBytes) {
+  const size_t size = std::min(run.size(), maxBytes);
+  Count(static_cast<int>(size), static_cast<int>(maxBytes));
+  bytes.insert(bytes.end(), run.begin(), run.begin() + static_cast<ptrdiff_t>(size));
 }
 
 void ByteWriter::Varint(uint32_t value) {
@@ -90,6 +107,20 @@ std::span<const uint8_t> ByteReader::Run(size_t maxBytes) {
   int size = 0;
   Count(size, static_cast<int>(maxBytes));
   return Take(static_cast<size_t>(size));
+}
+
+std::string FitText(std::string_view text, size_t maxBytes) {
+  // What is left of a letter that was cut reads as broken, and goes too.
+  const std::string_view fitted = text.substr(0, maxBytes);
+  std::string clean;
+  for (auto at = fitted.begin(); at != fitted.end();) {
+    const auto bad = utf8::find_invalid(at, fitted.end());
+    clean.append(at, bad);
+    if (bad == fitted.end()) break;
+    at = bad + 1;
+  }
+  std::erase_if(clean, IsControlByte);
+  return clean;
 }
 
 }  // namespace brumax

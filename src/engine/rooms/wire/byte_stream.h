@@ -1,5 +1,7 @@
 // The primitives of the wire format. The reader and the writer have the same operations, so one
-// function describes a record for both. A reader that meets bad input fails and stays failed.
+// function describes a record for both. A reader that meets bad input fails and stays failed; a
+// writer writes only what a reader accepts, cutting what is over a limit, so that nothing we send
+// can get us disconnected.
 #pragma once
 
 #include <climits>
@@ -14,22 +16,21 @@ class ByteWriter {
   static constexpr bool kReads = false;
 
   void Flag(bool value) { bytes.push_back(value); }
-  // A whole number from 0 to `max`, seven bits to a byte.
+  // A whole number from 0 to `max`, seven bits to a byte; one outside is brought inside.
   void Count(int value, int max = INT_MAX);
   // A whole number of either sign; small ones are short.
   void Signed(int value);
+  // An infinity or NaN is written as 0.
   void Real(float value);
-  void Text(const std::string& text, size_t maxBytes) { Run(text, maxBytes); }
-  void Blob(const Bytes& blob, size_t maxBytes) { Run(blob, maxBytes); }
+  // As much of the text as FitText keeps.
+  void Text(const std::string& text, size_t maxBytes);
+  void Blob(const Bytes& blob, size_t maxBytes) { Run(std::span(blob), maxBytes); }
 
   Bytes bytes;
 
  private:
   void Varint(uint32_t value);
-  void Run(const auto& run, size_t maxBytes) {
-    Count(static_cast<int>(run.size()), static_cast<int>(maxBytes));
-    bytes.insert(bytes.end(), run.begin(), run.end());
-  }
+  void Run(std::span<const uint8_t> run, size_t maxBytes);
 };
 
 class ByteReader {
@@ -64,5 +65,9 @@ class ByteReader {
 constexpr bool IsControlByte(char byte) {
   return static_cast<uint8_t>(byte) < 0x20 || byte == 0x7f;
 }
+
+// As much of `text` as a reader accepts within `maxBytes`: cut before a letter that would be split,
+// and without broken UTF-8 or control characters.
+std::string FitText(std::string_view text, size_t maxBytes);
 
 }  // namespace brumax

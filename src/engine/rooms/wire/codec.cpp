@@ -1,7 +1,5 @@
 #include "engine/rooms/wire/codec.h"
 
-#include <utf8/core.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -21,15 +19,16 @@ struct Layout {
 
   void Name(Of<std::string> name) { io.Text(name, kMaxNameBytes); }
 
+  // A writer writes the first `maxItems`.
   template <class T>
   void List(T& items, size_t maxItems) {
-    int size = static_cast<int>(items.size());
+    int size = static_cast<int>(std::min(items.size(), maxItems));
     io.Count(size, static_cast<int>(maxItems));
     if constexpr (Stream::kReads) {
       // Grown item by item, so that a false length costs no more than the bytes behind it.
       for (; size > 0 && !io.Failed(); --size) Fields(items.emplace_back());
     } else {
-      for (const auto& item : items) Fields(item);
+      for (const auto& item : std::span(items).first(static_cast<size_t>(size))) Fields(item);
     }
   }
 
@@ -115,7 +114,7 @@ struct Layout {
   }
   void Fields(Of<JoinRefusedMsg> m) {
     int reason = static_cast<int>(m.reason);
-    io.Count(reason, static_cast<int>(JoinRefusal::AlreadyInRoom));
+    io.Count(reason, static_cast<int>(JoinRefusal::TooOften));
     if constexpr (Stream::kReads) m.reason = static_cast<JoinRefusal>(reason);
   }
   void Fields(Of<PlayerEnteredMsg> m) { Fields(m.player); }
@@ -189,11 +188,6 @@ std::optional<RoomMessage> Decode(std::span<const uint8_t> bytes) {
   return message;
 }
 
-std::string FitName(std::string_view text) {
-  std::string name(text.substr(0, kMaxNameBytes));
-  name.erase(utf8::find_invalid(name.begin(), name.end()), name.end());
-  std::erase_if(name, IsControlByte);
-  return name;
-}
+std::string FitName(std::string_view text) { return FitText(text, kMaxNameBytes); }
 
 }  // namespace brumax

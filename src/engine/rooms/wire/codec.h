@@ -11,7 +11,7 @@
 namespace brumax {
 
 // Changes whenever the meaning of the bytes does.
-inline constexpr uint32_t kRoomProtocol = 0x42460001;
+inline constexpr uint32_t kRoomProtocol = 0x42460002;
 inline constexpr int kMaxServerClients = 4064;
 inline constexpr size_t kMaxClientMessageBytes = 4096;
 inline constexpr size_t kMaxServerMessageBytes = 512 * 1024;
