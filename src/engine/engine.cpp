@@ -17,6 +17,7 @@
 #include "engine/rooms/network.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/ui.h"
 
 namespace brumax {
@@ -55,7 +56,8 @@ Engine::Engine(EngineConfig config) {
   ParticleSystem::Seed(config.seed);
   Culture::Current() = Culture::OfDevice();
   Services::Current() = config.services;
-  Preferences::Open(App::DataFolder() + "/preferences.json");
+  Storage::Open(App::DataFolder());
+  Preferences::Open();
   subsystems = std::make_unique<Subsystems>(config);
   Scenes::OnUnloaded().Add(&subsystems->display, &Display::DropTextures);
   Scenes::OnUnloaded().Add([network = &subsystems->network] { network->SceneUnloaded(); });
@@ -64,7 +66,7 @@ Engine::Engine(EngineConfig config) {
 Engine::~Engine() {
   App::AnnounceQuit();
   subsystems->world.DestroyAll();
-  Preferences::Flush();
+  Storage::Commit();
   Services::Current() = {};
 }
 
@@ -106,7 +108,7 @@ void Engine::Frame(float realSeconds) {
   world.DestroyDoomed();
   subsystems->scenes.ChangeIfRequested();
 
-  Preferences::Flush();
+  Storage::Commit();
 }
 
 int Engine::Run() {

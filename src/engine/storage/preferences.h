@@ -1,8 +1,10 @@
 // The stored table of small values, kept in the data folder's preferences.json. A key holds one
-// text, integer or float; reading it as another type gives the fallback. Changes reach the disk
-// together at the end of the frame.
+// text, integer or float; reading it as another type gives the fallback. A frame's changes are
+// committed together with the save files' at its end (see Storage). The file keeps its last
+// generation, which a damaged file falls back to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,11 @@ class Preferences {
   static void Delete(std::string_view key);
   static void DeleteAll();
 
-  // For the engine: Open replaces the table with the file's, and Flush writes it if it changed.
-  static void Open(std::string path);
-  static void Flush();
+  // The text that the key held in the file's last generation, for a value found damaged.
+  static std::optional<std::string> LastGoodString(std::string_view key);
+
+  // For the engine, once the data folder's storage is open.
+  static void Open();
 };
 
 }  // namespace brumax

@@ -22,13 +22,53 @@ float Finite(double number) {
   return std::isnan(number) ? 0 : static_cast<float>(std::clamp(number, -kLargest, kLargest));
 }
 
-Record::Value FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_number_integer() && FitsInt(json.get<double>())) return json.get<int>();
-  if (json.is_number()) return Finite(json.get<double>());
-  return {};
+Record::Value Whole(double number) {
+  return FitsInt(number) ? Record::Value(static_cast<int>(number)) : Finite(number);
 }
+
+// Collects the members of the top level as they are read, in one pass; what lies deeper is
+// dropped, however deep it goes.
+struct Reader : nlohmann::json_sax<Json> {
+  Record record;
+  std::string name;
+  int depth = 0;
+  bool complete = false;
+
+  bool Take(Record::Value value) {
+    if (depth == 1) record.Set(name, std::move(value));
+    return depth > 0;
+  }
+  bool null() override { return Take({}); }
+  bool boolean(bool value) override { return Take(value); }
+  bool number_integer(number_integer_t value) override { return Take(Whole(double(value))); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(Whole(double(value))); }
+  bool number_float(number_float_t value, const string_t&) override { return Take(Finite(value)); }
+  bool string(string_t& value) override { return Take(std::move(value)); }
+  bool binary(binary_t&) override { return Take({}); }
+  bool start_object(size_t) override {
+    if (depth == 1) Take({});
+    return ++depth > 1 || !complete;
+  }
+  bool key(string_t& value) override {
+    if (depth == 1) name = std::move(value);
+    return true;
+  }
+  bool end_object() override {
+    complete |= --depth == 0;
+    return true;
+  }
+  bool start_array(size_t) override {
+    if (depth == 1) Take({});
+    return ++depth > 1;  // the top level is an object
+  }
+  bool end_array() override {
+    --depth;
+    return true;
+  }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+};
 
 struct Writer {
   std::string operator()(std::monostate) const { return "null"; }
@@ -56,15 +96,9 @@ bool ReadExactly(const Record::Value* value, T& field) {
 std::optional<Record> Record::Parse(std::string_view json) {
   // The parser takes a NUL for the end of the text and would overlook what follows it.
   if (json.find('\0') != std::string_view::npos) return std::nullopt;
-  // What lies below the top level is dropped as it is read, however deep it goes.
-  const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
-  const Json parsed = Json::parse(json, isShallow, /*allow_exceptions=*/false);
-  if (!parsed.is_object()) return std::nullopt;
-  Record record;
-  for (const auto& member : parsed.items()) {
-    record.members.emplace_back(member.key(), FromJson(member.value()));
-  }
-  return record;
+  Reader reader;
+  if (!Json::sax_parse(json, &reader) || !reader.complete) return std::nullopt;
+  return std::move(reader.record);
 }
 
 std::string Record::ToJson() const {
@@ -77,10 +111,8 @@ std::string Record::ToJson() const {
 }
 
 const Record::Value* Record::Find(std::string_view name) const {
-  for (const auto& member : members) {
-    if (member.first == name) return &member.second;
-  }
-  return nullptr;
+  const auto found = places.find(name);
+  return found == places.end() ? nullptr : &members[found->second].second;
 }
 
 bool Record::Read(std::string_view name, bool& field) const {
@@ -109,18 +141,24 @@ bool Record::Read(std::string_view name, std::string& field) const {
 }
 
 bool Record::Set(std::string_view name, Value value) {
-  for (auto& member : members) {
-    if (member.first != name) continue;
-    if (member.second == value) return false;
-    member.second = std::move(value);
+  if (const auto found = places.find(name); found != places.end()) {
+    Value& member = members[found->second].second;
+    if (member == value) return false;
+    member = std::move(value);
     return true;
   }
+  places.emplace(std::string(name), members.size());
   members.emplace_back(name, std::move(value));
   return true;
 }
 
 bool Record::Remove(std::string_view name) {
-  return std::erase_if(members, [name](const auto& member) { return member.first == name; }) > 0;
+  const auto found = places.find(name);
+  if (found == places.end()) return false;
+  members.erase(members.begin() + ptrdiff_t(found->second));
+  places.clear();
+  for (size_t i = 0; i < members.size(); ++i) places.emplace(members[i].first, i);
+  return true;
 }
 
 }  // namespace brumax

@@ -1,9 +1,11 @@
 // A flat JSON object that keeps its members' order: the form of everything the game stores.
+// Reading, finding and setting a member take the same time however many there are.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -38,8 +40,16 @@ class Record {
   bool Set(std::string_view name, Value value);
   bool Remove(std::string_view name);
 
+  const std::vector<std::pair<std::string, Value>>& Members() const { return members; }
+  bool operator==(const Record& other) const { return members == other.members; }
+
  private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
   std::vector<std::pair<std::string, Value>> members;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> places;
 };
 
 }  // namespace brumax

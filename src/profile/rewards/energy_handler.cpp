@@ -45,7 +45,7 @@ void EnergyHandler::AddEnergy(int amount) {
 void EnergyHandler::Load() {
   isLoaded = true;
   lastEnergyTime = GetCurrentDateTime();
-  if (auto saved = GameSaver::Load<EnergyData>(SAVE_ID, true)) {
+  if (auto saved = GameSaver::Load(SAVE_ID, true, EnergyData{maxEnergy, "", maxEnergy})) {
     energyData = std::move(*saved);
     energyData.currentEnergy = std::max(energyData.currentEnergy, 0);
     const auto start = Culture::Current().ParseDateTime(energyData.lastEnergyTime);

@@ -41,7 +41,8 @@ void CharacterSO::LoadData() {
   if (HasOldData()) {
     Log::Info("Has old data");
     TransferOldData();
-  } else if (auto saved = GameSaver::Load<CharacterData>(ID, true)) {
+  } else if (auto saved = GameSaver::Load(
+                 ID, true, CharacterData{ID, Level, Health, Damage, UpgradePrice, Unlocked})) {
     monsterData = std::move(*saved);
   } else {
     monsterData = {ID, Level, Health, Damage, UpgradePrice, Unlocked};

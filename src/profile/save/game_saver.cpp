@@ -4,34 +4,41 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
-#include "engine/storage/files.h"
+#include "engine/storage/storage.h"
 #include "profile/save/store_settings.h"
 
 namespace brumax {
 namespace {
 
-std::string PathOf(const std::string& fileName) {
-  return GameSaver::SAVE_FOLDER() + fileName + GameSaver::SAVE_EXTENSION;
+constexpr char kSaveFolder[] = "Game Save/";
+
+// Relative to the data folder, as Storage names files.
+std::string FileOf(const std::string& fileName, bool encypted) {
+  std::string file = kSaveFolder + fileName + GameSaver::SAVE_EXTENSION;
+  Storage::Codec codec;
+  if (encypted) codec.encode = [](std::string json) { return GameSaver::EncryptDecrypt(json); };
+  codec.decode = [encypted](std::string_view text) -> std::optional<std::string> {
+    if (!utf8::is_valid(text)) return std::nullopt;
+    if (utf8::starts_with_bom(text)) text.remove_prefix(sizeof utf8::bom);
+    return encypted ? GameSaver::EncryptDecrypt(text) : std::string(text);
+  };
+  Storage::Describe(file, std::move(codec));
+  return file;
 }
 
-bool RequireFile(const std::string& path) {
-  if (files::Exists(path)) return true;
-  GameSaver::LogError(GameSaver::LogType::Error, "File does not exist");
-  return false;
-}
-
-std::optional<Record> Decode(std::string_view text, bool encypted) {
-  if (!utf8::is_valid(text)) return std::nullopt;
-  if (utf8::starts_with_bom(text)) text.remove_prefix(sizeof utf8::bom);
-  return Record::Parse(encypted ? GameSaver::EncryptDecrypt(text) : std::string(text));
+std::optional<Record> LoadOrSay(const std::string& file) {
+  std::optional<Record> record = Storage::Load(file);
+  if (!record) GameSaver::LogError(GameSaver::LogType::Error, "File does not exist");
+  return record;
 }
 
 }  // namespace
 
-std::string GameSaver::SAVE_FOLDER() { return App::DataFolder() + "/Game Save/"; }
+std::string GameSaver::SAVE_FOLDER() { return App::DataFolder() + "/" + kSaveFolder; }
 
 void GameSaver::Delete(const std::string& fileName) {
-  if (RequireFile(PathOf(fileName))) files::Delete(PathOf(fileName));
+  const std::string file = FileOf(fileName, false);
+  if (LoadOrSay(file)) Storage::Delete(file);
 }
 
 std::string GameSaver::EncryptDecrypt(std::string_view saveString) {
@@ -54,18 +61,21 @@ void GameSaver::LogError(LogType logType, std::string_view message) {
 }
 
 void GameSaver::Write(const std::string& fileName, const Record& record, bool encypted) {
-  const std::string json = record.ToJson();
-  files::Replace(PathOf(fileName), encypted ? EncryptDecrypt(json) : json);
+  Storage::Save(FileOf(fileName, encypted), record);
 }
 
 bool GameSaver::Read(const std::string& fileName, bool encypted,
                      const std::function<bool(const Record&)>& fill) {
-  const std::string path = PathOf(fileName);
-  if (!RequireFile(path)) return false;
-  const std::optional<Record> record = Decode(files::Read(path).value_or(""), encypted);
-  if (record && fill(*record)) return true;
-  files::SetAside(path);
+  const std::string file = FileOf(fileName, encypted);
+  const std::optional<Record> record = LoadOrSay(file);
+  if (!record) return false;
+  if (fill(*record)) return true;
+  Storage::SetAside(file);
   return false;
+}
+
+void GameSaver::NoteMissing(const std::string& fileName, std::string_view field) {
+  Log::Warning("The save file {} has no {}; it takes a new profile's", fileName, field);
 }
 
 }  // namespace brumax

@@ -20,7 +20,7 @@ class GameSaver {
   static std::string SAVE_FOLDER();
   static constexpr char SAVE_EXTENSION[] = ".txt";
 
-  // A failed write is logged and leaves the old file.
+  // Stored with the frame's other changes, at its end.
   template <class M>
   static void Save(const std::string& fileName, M t, bool encypted) {
     Record record;
@@ -28,19 +28,22 @@ class GameSaver {
     Write(fileName, record, encypted);
   }
 
-  // Nothing when the file is missing, or is damaged, in which case it is set aside.
+  // Nothing when the file is missing, or is damaged, in which case it is set aside. A field that
+  // the file lacks keeps its value in `t`, which is what a new profile would have, and is logged.
   template <class M>
-  static std::optional<M> Load(const std::string& fileName, bool encypted) {
-    M t{};
+  static std::optional<M> Load(const std::string& fileName, bool encypted, M t = {}) {
     const auto fill = [&](const Record& record) {
       bool fits = true;
-      t.Fields([&](std::string_view name, auto& field) { fits &= record.Read(name, field); });
+      t.Fields([&](std::string_view name, auto& field) {
+        if (!record.Find(name)) return NoteMissing(fileName, name);
+        fits &= record.Read(name, field);
+      });
       return fits;
     };
     return Read(fileName, encypted, fill) ? std::optional(t) : std::nullopt;
   }
 
-  // The same as Save, which already replaces the file whole.
+  // The same as Save, since a record sets every field.
   template <class M>
   static void JsonOverwrite(const std::string& fileName, const M& t, bool encypted) {
     Save(fileName, t, encypted);
@@ -58,6 +61,7 @@ class GameSaver {
   static void Write(const std::string& fileName, const Record& record, bool encypted);
   static bool Read(const std::string& fileName, bool encypted,
                    const std::function<bool(const Record&)>& fill);
+  static void NoteMissing(const std::string& fileName, std::string_view field);
 };
 
 }  // namespace brumax

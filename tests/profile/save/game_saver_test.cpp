@@ -20,6 +20,8 @@ class GameSaverTest : public EngineTest {
 
 TEST_F(GameSaverTest, TheFileIsScrambledJsonInFieldOrder) {
   GameSaver::Save("Bramok", CharacterData{"Bramok", 2, 210, 40.5f, 375, true}, true);
+  EXPECT_FALSE(files::Exists(path));  // stored with the rest of the frame's changes
+  Step();
   EXPECT_EQ(files::Read(path),
             ScrambleAscii(R"({"ID":"Bramok","Level":2,"Health":210.0,"Damage":40.5,)"
                           R"("UpgradePrice":375.0,"Unlocked":true})"));

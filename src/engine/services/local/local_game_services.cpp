@@ -3,12 +3,12 @@
 #include "engine/core/app.h"
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
-#include "engine/storage/files.h"
+#include "engine/storage/storage.h"
 
 namespace brumax {
 namespace {
 
-std::string FilePath() { return App::DataFolder() + "/game_services.json"; }
+const std::string kFile = "game_services.json";
 
 std::vector<LocalGameServices::Entry> ReadEntries(const DataNode& group) {
   std::vector<LocalGameServices::Entry> entries;
@@ -29,7 +29,7 @@ LocalGameServices::LocalGameServices(const DataNode& catalogue, Screen leaderboa
       achievementScreen(std::move(achievementScreen)) {}
 
 void LocalGameServices::SignIn(std::function<void(SignInStatus)> done) {
-  best = files::ReadRecord(FilePath()).value_or(Record{});
+  best = Storage::Load(kFile).value_or(Record{});
   signedIn = true;
   if (done) done(SignInStatus::Success);
 }
@@ -46,7 +46,7 @@ void LocalGameServices::KeepBest(const std::vector<Entry>& entries, const std::s
                                  int value) {
   if (debugLogging) Log::Info("Game services: {} reported for \"{}\"", value, id);
   if (!signedIn || std::ranges::find(entries, id, &Entry::id) == entries.end()) return;
-  if (best.Set(id, std::max(value, best.Get(id, 0)))) files::Replace(FilePath(), best.ToJson());
+  if (best.Set(id, std::max(value, best.Get(id, 0)))) Storage::Save(kFile, best);
 }
 
 std::vector<LocalGameServices::Entry> LocalGameServices::WithValues(
