@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/enemies/bosses/boss.h"
+#include "battle/enemies/stride.h"
 
 namespace brumax {
 
@@ -70,6 +71,7 @@ class MechaBossAI : public Component, public IActiveBossAI, public IStunBoss {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnFixedStep() override;
 
  private:
   void AimLaser();
@@ -86,6 +88,7 @@ class MechaBossAI : public Component, public IActiveBossAI, public IStunBoss {
   Ref<Animator> animator;
   Ref<Transform> player;
   Ref<RigidBody> rb;
+  Stride stride;
   Ref<Boss> boss;
 };
 

@@ -2,6 +2,7 @@
 // away. The points must not be its own children.
 #pragma once
 
+#include "battle/enemies/stride.h"
 #include "engine/core/game_object.h"
 
 namespace brumax {
@@ -23,6 +24,7 @@ class MonsterAI : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnFixedStep() override { stride.Take(*rb); }
 
  private:
   void Patrol();
@@ -39,6 +41,7 @@ class MonsterAI : public Component {
   Ref<Transform> player, destination;
   Ref<RigidBody> rb;
   Ref<Monster> monster;
+  Stride stride;
 };
 
 }  // namespace brumax
