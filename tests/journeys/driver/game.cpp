@@ -9,8 +9,6 @@
 namespace brumax {
 namespace {
 
-constexpr float kSecondsBetweenLooks = 0.1f;
-
 std::vector<std::string> Arguments(const Game::Options& options) {
   std::vector<std::string> arguments = options.moreArguments;
   arguments.insert(arguments.end(),
@@ -24,7 +22,9 @@ bool IsOk(const std::string& answer) { return answer.find("\"ok\":true") != std:
 }  // namespace
 
 Game::Game(const Options& options)
-    : process("playtest", Arguments(options)), frames(options.frames) {}
+    : process("playtest", Arguments(options)),
+      frames(options.frames),
+      lookSeconds(options.lookSeconds) {}
 
 Game::~Game() {
   if (!process.IsRunning()) return;
@@ -131,7 +131,7 @@ Sight Game::WaitFor(const std::string& what, const Condition& condition, float s
     if (clock - start >= seconds - 1e-6) {
       throw std::runtime_error(fmt::format("Waited in vain for {}\n{}", what, sight.Describe()));
     }
-    Pass(kSecondsBetweenLooks);
+    Pass(lookSeconds);
   }
 }
 

@@ -25,6 +25,8 @@ class Game {
     std::vector<std::string> moreArguments;
     // The lengths of the frames in seconds, taken in turn; one length is an even rate.
     std::vector<float> frames = {1.f / 60};
+    // Between the looks of `WaitFor`.
+    float lookSeconds = 0.1f;
   };
 
   explicit Game(const Options& options);
@@ -73,6 +75,7 @@ class Game {
   Process process;
   bool errorsAllowed = false;
   std::vector<float> frames;
+  float lookSeconds;
   size_t nextFrame = 0;
   double clock = 0;
 };
