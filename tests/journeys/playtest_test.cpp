@@ -9,7 +9,8 @@ namespace {
 TEST(Playtest, ABadCommandIsRefusedAndTheRunGoesOn) {
   const TempFolder data;
   Game game({.dataFolder = data.Path()});
-  for (const char* command : {"dance", "", "step", "step -1", "key nothing down", "tap Nothing"}) {
+  for (const char* command : {"dance", "", "step", "step -1", "step 1 0", "step 1 11", "step 1 x",
+                              "key nothing down", "tap Nothing"}) {
     EXPECT_FALSE(game.Try(command)) << command;
   }
   game.Step(1);

@@ -7,6 +7,12 @@
 #include "engine/render/display.h"
 
 namespace brumax {
+namespace {
+
+// Enough for a stall, which the game cuts short to a third of a second.
+constexpr float kLongestFrame = 10;
+
+}  // namespace
 
 std::string ReadRest(std::istream& words, const char* what) {
   std::string rest;
@@ -16,15 +22,18 @@ std::string ReadRest(std::istream& words, const char* what) {
   return rest;
 }
 
-void Playtest::Step(int frames) {
-  constexpr auto kFrame = std::chrono::nanoseconds(int64_t(Engine::kFrameSeconds * 1e9));
+void Playtest::Step(int frames, float seconds) {
   if (frames < 0) throw std::runtime_error("expected a number of frames");
+  if (!(seconds > 0 && seconds <= kLongestFrame)) {
+    throw std::runtime_error("a frame lasts more than 0 and at most 10 seconds");
+  }
+  const auto frame = std::chrono::nanoseconds(int64_t(double(seconds) * 1e9));
   while (frames-- > 0 && !App::IsQuitting()) {
     if (realtime) {
       std::this_thread::sleep_until(nextFrameDue);
-      nextFrameDue = std::max(nextFrameDue + kFrame, std::chrono::steady_clock::now());
+      nextFrameDue = std::max(nextFrameDue + frame, std::chrono::steady_clock::now());
     }
-    engine.Frame();
+    engine.Frame(seconds);
   }
 }
 
@@ -34,7 +43,10 @@ Json Playtest::Answer(const std::string& line) {
     Json answer = Json::object();
     const auto command = Read<std::string>(words, "a command");
     if (command == "step") {
-      Step(Read<int>(words, "a number of frames"));
+      const int frames = Read<int>(words, "a number of frames");
+      float seconds = Engine::kFrameSeconds;
+      if (!(words >> std::ws).eof()) seconds = Read<float>(words, "the seconds of a frame");
+      Step(frames, seconds);
     } else if (command == "key") {
       Key(words);
     } else if (command == "stick") {

@@ -19,7 +19,8 @@ class Playtest {
 
   // The answer to one line. A command that can't be carried out throws, which becomes "error".
   Json Answer(const std::string& line);
-  void Step(int frames);
+  // Frames of `seconds` each, as the clock measures them.
+  void Step(int frames, float seconds = Engine::kFrameSeconds);
 
  private:
   Engine& engine;

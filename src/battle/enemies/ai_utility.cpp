@@ -11,6 +11,14 @@ namespace brumax {
 namespace {
 
 constexpr Color kProbeColor{1, 0.92f, 0.02f, 1}, kAlertColor{1, 0, 0, 1};
+// Pushes were tuned as one impulse a frame at this rate.
+constexpr float kTunedFrameSeconds = 1.f / 60;
+
+// The share of a tuned impulse that this frame gives, for as much of it as the push has left. A
+// pause gives nothing.
+float FramesWorth(float elapsed, float duration) {
+  return std::clamp(duration - elapsed, 0.f, Time::Delta()) / kTunedFrameSeconds;
+}
 
 }  // namespace
 
@@ -105,8 +113,9 @@ Routine AIUtility::KnockBack(Ref<RigidBody> body, float knockDownDuration, float
                              Ref<Transform> obj) {
   float elapsed = 0;
   do {
-    if (knockDownDuration > 0 && obj && Time::Delta() > 0) {
-      body->AddImpulse(Normalized(body->transform.Position() - obj->Position()) * knockDownPower);
+    if (obj) {
+      const Vec3 away = Normalized(body->transform.Position() - obj->Position());
+      body->AddImpulse(Vec2(away) * knockDownPower * FramesWorth(elapsed, knockDownDuration));
     }
     elapsed += Time::Delta();
     co_await NextFrame();
@@ -126,9 +135,8 @@ Routine AIUtility::AddVelocity(Ref<RigidBody> body, Vec2 direction, float force,
                                Callback OnBegin, Callback OnEnd) {
   if (OnBegin) OnBegin();
   for (float elapsed = 0; !Time::HasReached(elapsed, duration);) {
+    body->AddImpulse(direction * force * FramesWorth(elapsed, duration));
     elapsed += Time::Delta();
-    // Frames go on in a pause, and their impulses would pile up.
-    if (Time::Delta() > 0) body->AddImpulse(direction * force);
     co_await NextFrame();
   }
   if (OnEnd) OnEnd();

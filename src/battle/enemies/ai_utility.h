@@ -46,13 +46,14 @@ class AIUtility {
   static void MoveToDirection(RigidBody& body, float direction, float moveSpeed);
   static void Jump(RigidBody& body, float jumpForce);
 
-  // An impulse away from `obj` in every frame.
+  // An impulse away from `obj` in every frame, of `knockDownPower` at 60 frames a second and in
+  // proportion to the frame's length otherwise.
   static Routine KnockBack(Ref<RigidBody> body, float knockDownDuration, float knockDownPower,
                            Ref<Transform> obj);
   // One impulse, and later a full stop.
   static Routine KnockBack(Ref<RigidBody> body, Vec2 direction, float force, float duration,
                            Callback OnBegin = {}, Callback OnEnd = {});
-  // An impulse in every frame.
+  // An impulse in every frame, sized as the first form's.
   static Routine AddVelocity(Ref<RigidBody> body, Vec2 direction, float force, float duration,
                              Callback OnBegin = {}, Callback OnEnd = {});
 

@@ -40,8 +40,10 @@ void BaseEnemyAI::LookAtPosition(const Transform& place) {
 }
 
 void BaseEnemyAI::GoToPosition(const Transform& place) {
-  AIUtility::MoveToPosition(*rb, place.Position2D(), moveSpeed, false);
+  stride.Toward(place.Position2D(), moveSpeed);
 }
+
+void BaseEnemyAI::OnFixedStep() { stride.Take(*rb); }
 
 bool BaseEnemyAI::IsPlayerInRangeOnX() const {
   return AIUtility::TargetInRangOnX(*origin, *target, attackRange);

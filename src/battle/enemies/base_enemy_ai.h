@@ -2,6 +2,7 @@
 // is within the other. They only set the animator's parameters; its events deal the damage.
 #pragma once
 
+#include "battle/enemies/stride.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 
@@ -42,6 +43,7 @@ class BaseEnemyAI : public Component {
   bool IsPlayerInRangeOnX() const;
 
   void OnCreate() override;
+  void OnFixedStep() override;
 
  protected:
   // Takes the target and the range from the player's monster.
@@ -53,6 +55,7 @@ class BaseEnemyAI : public Component {
   Ref<RigidBody> rb;
   Ref<Animator> animator;
   Vec2 defaultScale;
+  Stride stride;
 };
 
 }  // namespace brumax

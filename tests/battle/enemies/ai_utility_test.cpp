@@ -61,6 +61,29 @@ TEST_F(AIUtilityTest, PushesComeOnceAFrameAndNotDuringAPause) {
   EXPECT_NEAR(body.Velocity().x, -6, 1e-3);
 }
 
+// Both pushes give as much at any frame rate as they do at 60 frames a second, one impulse a frame.
+TEST_F(AIUtilityTest, PushesGiveTheSameAtAnyFrameRate) {
+  const std::vector<float> rates[] = {{1.f / 15}, {1.f / 20}, {1.f / 30}, {0.05f, 0.007f, 0.031f}};
+  for (const std::vector<float>& frames : rates) {
+    SCOPED_TRACE(frames.size() > 1 ? "uneven" : std::to_string(std::lround(1 / frames[0])));
+    RigidBody& body = AddFloater();
+    const auto play = [&](float seconds) {
+      for (size_t i = 0; seconds > 0; ++i) {
+        engine->Frame(frames[i % frames.size()]);
+        seconds -= frames[i % frames.size()];
+      }
+    };
+    play(0.1f);
+    body.StartRoutine(AIUtility::KnockBack(body, 0.1f, 2, PlaceAt(-50)));
+    play(0.4f);
+    EXPECT_NEAR(body.Velocity().x, 12, 1e-3);
+    body.StartRoutine(AIUtility::AddVelocity(body, {-1, 0}, 2, 0.05f));
+    play(0.4f);
+    EXPECT_NEAR(body.Velocity().x, 6, 1e-3);
+    body.gameObject.SetActive(false);
+  }
+}
+
 TEST_F(AIUtilityTest, SearchesKeepTheEarlierOfEqualsAndMayFindNothing) {
   const Transform& owner = *PlaceAt(0);
   const std::vector places{PlaceAt(3), PlaceAt(-3), PlaceAt(9), PlaceAt(-9)};

@@ -9,8 +9,6 @@
 namespace brumax {
 namespace {
 
-constexpr int kFramesBetweenLooks = 6;
-
 std::vector<std::string> Arguments(const Game::Options& options) {
   std::vector<std::string> arguments = options.moreArguments;
   arguments.insert(arguments.end(),
@@ -23,7 +21,10 @@ bool IsOk(const std::string& answer) { return answer.find("\"ok\":true") != std:
 
 }  // namespace
 
-Game::Game(const Options& options) : process("playtest", Arguments(options)) {}
+Game::Game(const Options& options)
+    : process("playtest", Arguments(options)),
+      frames(options.frames),
+      lookSeconds(options.lookSeconds) {}
 
 Game::~Game() {
   if (!process.IsRunning()) return;
@@ -47,7 +48,27 @@ std::string Game::Do(const std::string& command) {
 
 bool Game::Try(const std::string& command) { return IsOk(Ask(command)); }
 
-void Game::Step(int frames) { Do(fmt::format("step {}", frames)); }
+void Game::Step(int count) {
+  if (frames.size() == 1) {
+    Do(fmt::format("step {} {}", count, frames[0]));
+    clock += double(count) * frames[0];
+    return;
+  }
+  for (; count > 0; --count) {
+    const float length = frames[std::exchange(nextFrame, (nextFrame + 1) % frames.size())];
+    Do(fmt::format("step 1 {}", length));
+    clock += length;
+  }
+}
+
+void Game::Pass(float seconds) {
+  const double until = clock + seconds - 1e-6;
+  int count = 0;
+  for (double at = clock; count == 0 || at < until; ++count) {
+    at += frames[(nextFrame + size_t(count)) % frames.size()];
+  }
+  Step(count);
+}
 
 void Game::Key(const std::string& name, bool down) {
   Do(fmt::format("key {} {}", name, down ? "down" : "up"));
@@ -104,13 +125,13 @@ void Game::Shot(const std::string& name) {
 }
 
 Sight Game::WaitFor(const std::string& what, const Condition& condition, float seconds) {
-  for (int frames = 0;; frames += kFramesBetweenLooks) {
+  for (const double start = clock;;) {
     Sight sight = Look();
     if (condition(sight)) return sight;
-    if (float(frames) >= seconds * 60) {
+    if (clock - start >= seconds - 1e-6) {
       throw std::runtime_error(fmt::format("Waited in vain for {}\n{}", what, sight.Describe()));
     }
-    Step(kFramesBetweenLooks);
+    Pass(lookSeconds);
   }
 }
 

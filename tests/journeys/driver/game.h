@@ -23,6 +23,10 @@ class Game {
     std::string scene;
     uint64_t seed = 1;
     std::vector<std::string> moreArguments;
+    // The lengths of the frames in seconds, taken in turn; one length is an even rate.
+    std::vector<float> frames = {1.f / 60};
+    // Between the looks of `WaitFor`.
+    float lookSeconds = 0.1f;
   };
 
   explicit Game(const Options& options);
@@ -35,7 +39,10 @@ class Game {
   bool Try(const std::string& command);
 
   void Step(int frames);
-  void Pass(float seconds) { Step(int(seconds * 60)); }
+  // As many frames as that takes, and at least one.
+  void Pass(float seconds);
+  // The seconds that have been stepped.
+  double Clock() const { return clock; }
   void Key(const std::string& name, bool down);
   // Down for a frame, and up again.
   void Press(const std::string& key);
@@ -67,6 +74,10 @@ class Game {
 
   Process process;
   bool errorsAllowed = false;
+  std::vector<float> frames;
+  float lookSeconds;
+  size_t nextFrame = 0;
+  double clock = 0;
 };
 
 // That a visible text contains `part`.

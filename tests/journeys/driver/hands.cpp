@@ -30,7 +30,7 @@ void Hands::Hold(Action action, bool down) {
 
 void Hands::Press(Action action) {
   Hold(action, true);
-  game.Step(1);
+  game.Pass(pressSeconds);
   Hold(action, false);
 }
 

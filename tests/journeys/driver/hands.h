@@ -14,8 +14,11 @@ class Hands {
 
   Hands(Game& game, Kind kind) : game(game), kind(kind) {}
 
+  // How long `Press` holds a control; at least a frame.
+  float pressSeconds = 0;
+
   void Hold(Action action, bool down);
-  // Down for one frame.
+  // Down for `pressSeconds`.
   void Press(Action action);
   // Taps the widget; a gamepad presses whichever has the focus instead.
   void Choose(const std::string& widget);

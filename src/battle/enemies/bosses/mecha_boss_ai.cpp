@@ -56,6 +56,8 @@ void MechaBossAI::OnFrame() {
   if (state == State::Enabled) Chase();
 }
 
+void MechaBossAI::OnFixedStep() { stride.Take(*rb); }
+
 void MechaBossAI::AimLaser() {
   const Vec2 target = player->Position2D();
   const float rise = Normalized(target - std::exchange(m_PreviousTargetPosition, target)).y;
@@ -67,7 +69,7 @@ void MechaBossAI::AimLaser() {
 
 void MechaBossAI::Chase() {
   AIUtility::LookAt2D(transform, player->Position2D(), defaultScale.x);
-  AIUtility::MoveToPosition(*rb, player->Position2D(), moveSpeed, false);
+  stride.Toward(player->Position2D(), moveSpeed);
   const float distance = AIUtility::GetDistanceFromTarget(*player, rb->Position());
   if (distance > attackRange) {
     moveSpeed = runSpeed;

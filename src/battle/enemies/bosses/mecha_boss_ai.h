@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/enemies/bosses/boss.h"
+#include "battle/enemies/stride.h"
 
 namespace brumax {
 
@@ -73,6 +74,7 @@ class MechaBossAI : public Component, public IActiveBossAI, public IStunBoss {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnFixedStep() override;
 
  private:
   void AimLaser();
@@ -89,6 +91,7 @@ class MechaBossAI : public Component, public IActiveBossAI, public IStunBoss {
   Ref<Animator> animator;
   Ref<Transform> player;
   Ref<RigidBody> rb;
+  Stride stride;
   Ref<Boss> boss;
 };
 

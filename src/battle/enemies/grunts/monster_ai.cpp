@@ -95,7 +95,7 @@ void MonsterAI::ResumePatrol() {
 
 void MonsterAI::Approach(const Transform& place) {
   TurnTowards(transform, place);
-  AIUtility::MoveToPosition(*rb, place.Position2D(), moveSpeed, false);
+  stride.Toward(place.Position2D(), moveSpeed);
 }
 
 float MonsterAI::DistanceTo(const Transform& place) const {

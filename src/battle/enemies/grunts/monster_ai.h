@@ -2,6 +2,7 @@
 // away. The points must not be its own children.
 #pragma once
 
+#include "battle/enemies/stride.h"
 #include "engine/core/game_object.h"
 
 namespace brumax {
@@ -27,6 +28,7 @@ class MonsterAI : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnFixedStep() override { stride.Take(*rb); }
 
  private:
   void Patrol();
@@ -43,6 +45,7 @@ class MonsterAI : public Component {
   Ref<Transform> player, destination;
   Ref<RigidBody> rb;
   Ref<Monster> monster;
+  Stride stride;
 };
 
 }  // namespace brumax

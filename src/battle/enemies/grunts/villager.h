@@ -1,8 +1,8 @@
 // A figure in the scenery. It does nothing by itself; a scene or its animation moves it.
 #pragma once
 
-#include "battle/enemies/ai_utility.h"
 #include "battle/enemies/grunts/half_turn.h"
+#include "battle/enemies/stride.h"
 #include "engine/physics/rigid_body.h"
 
 namespace brumax {
@@ -29,13 +29,15 @@ class Villager : public Component {
   Ref<RigidBody> rb;
 
   void LookAtTarget() { TurnTowards(transform, *target); }
-  // One fixed step's worth.
-  void GoToTarget() { AIUtility::MoveToPosition(*rb, target->Position2D(), currentSpeed, false); }
+  // A frame's worth.
+  void GoToTarget() { stride.Toward(target->Position2D(), currentSpeed); }
 
   void OnFirstFrame() override { currentSpeed = speed; }
+  void OnFixedStep() override { stride.Take(*rb); }
 
  private:
   float currentSpeed = 0;
+  Stride stride;
 };
 
 }  // namespace brumax

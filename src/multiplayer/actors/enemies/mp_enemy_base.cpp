@@ -65,8 +65,10 @@ void MP_EnemyBase::FaceTarget() {
 }
 
 void MP_EnemyBase::MoveToTarget(float speed) {
-  AIUtility::MoveToPosition(*body, closestPlayerPos->midPoint->Position2D(), speed, false);
+  stride.Toward(closestPlayerPos->midPoint->Position2D(), speed);
 }
+
+void MP_EnemyBase::OnFixedStep() { stride.Take(*body); }
 
 float MP_EnemyBase::DistanceToTarget() const {
   return glm::distance(body->Position(), closestPlayerPos->midPoint->Position2D());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/enemies/enemy_data.h"
+#include "battle/enemies/stride.h"
 #include "engine/core/layer_mask.h"
 #include "multiplayer/actors/avatar/mp_player.h"
 #include "multiplayer/actors/enemies/health_system.h"
@@ -40,6 +41,7 @@ class MP_EnemyBase : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() final;
+  void OnFixedStep() final;
 
   // Each frame in which it has a target.
   virtual void Act() = 0;
@@ -64,6 +66,7 @@ class MP_EnemyBase : public Component {
   std::vector<Ref<MP_Player>> playersPos;
   Ref<MP_Player> closestPlayerPos;
   float initialScale = 1;
+  Stride stride;
 };
 
 }  // namespace brumax
