@@ -12,7 +12,6 @@
 namespace brumax {
 namespace {
 
-constexpr char kDigits[] = "0123456789";
 // Every zone is a whole number of quarter hours from universal time, and at most 14 hours.
 constexpr double kQuarterHour = 15 * 60;
 constexpr double kWidestOffset = 14 * 60 * 60;
@@ -23,20 +22,21 @@ bool IsZoneOffset(double seconds) {
   return std::abs(seconds) <= kWidestOffset && std::fmod(seconds, kQuarterHour) == 0;
 }
 
-bool StartsWithYear(std::string_view text) {
-  const size_t start = text.find_first_of(kDigits);
-  return start != text.npos && text.find_first_not_of(kDigits, start) - start == 4;
-}
-
-// The culture's reading first, then the one with day and month swapped, if that is another date.
+// The culture's reading first, then the one in the other order of day and month if it differs.
 std::vector<DateTime> Readings(std::string_view text) {
-  const std::optional<DateTime> read = Culture::Current().ParseDateTime(text);
-  if (!read) return {};
-  std::vector<DateTime> readings{*read};
-  DateTime::Fields swapped = read->ToFields();
-  if (StartsWithYear(text) || swapped.day == swapped.month) return readings;
-  std::swap(swapped.day, swapped.month);
-  if (const std::optional<DateTime> other = DateTime::Of(swapped)) readings.push_back(*other);
+  Culture culture = Culture::Current();
+  std::vector<DateTime> readings;
+  const auto read = [&] {
+    const std::optional<DateTime> reading = culture.ParseDateTime(text);
+    if (reading && std::ranges::find(readings, *reading) == readings.end()) {
+      readings.push_back(*reading);
+    }
+  };
+  read();
+  culture.dateOrder = culture.dateOrder == Culture::DateOrder::DayMonthYear
+                          ? Culture::DateOrder::MonthDayYear
+                          : Culture::DateOrder::DayMonthYear;
+  read();
   return readings;
 }
 

@@ -97,8 +97,9 @@ void DailyRewardManager::Initialized() {
   claimButton->onClick.Clear();
   claimButton->onClick.Add(this, &DailyRewardManager::ClaimReward);
 
+  // The first reward waits for its claim: a claim time stored now would lock it for the whole
+  // interval if the window were closed.
   if (ClaimTime()) return ShowNextRewardTime();
-  StoreClaimTime(Now());
   ActivateReward();
 }
 
