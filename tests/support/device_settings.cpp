@@ -27,6 +27,7 @@ void Restore(const char* name, const std::optional<std::optional<std::string>>& 
 DeviceSettings::~DeviceSettings() {
   Restore("TZ", zoneBefore);
   Restore("LC_ALL", languageBefore);
+  Restore("LOCPATH", localesBefore);
   tzset();
 }
 
@@ -37,7 +38,12 @@ void DeviceSettings::MoveTo(const char* zone) {
 }
 
 bool DeviceSettings::Speak(const char* locale) {
-  const locale_t installed = newlocale(LC_ALL_MASK, locale, nullptr);
+  locale_t installed = newlocale(LC_ALL_MASK, locale, nullptr);
+  if (!installed && !localesBefore) {
+    localesBefore = Variable("LOCPATH");
+    setenv("LOCPATH", BRUMAX_TEST_LOCALES, 1);
+    installed = newlocale(LC_ALL_MASK, locale, nullptr);
+  }
   if (!installed) return false;
   freelocale(installed);
   if (!languageBefore) languageBefore = Variable("LC_ALL");

@@ -16,11 +16,12 @@ class DeviceSettings {
   ~DeviceSettings();
 
   void MoveTo(const char* zone);
-  // False, and nothing changes, if that locale isn't installed. The engine reads it as it starts.
+  // False, and nothing changes, if that locale is neither installed nor among those that the build
+  // makes for the tests. The engine reads it as it starts.
   bool Speak(const char* locale);
 
  private:
-  std::optional<std::optional<std::string>> zoneBefore, languageBefore;
+  std::optional<std::optional<std::string>> zoneBefore, languageBefore, localesBefore;
 };
 
 }  // namespace brumax
