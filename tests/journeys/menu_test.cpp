@@ -145,6 +145,7 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
     Redeem(code);
   }
   Launch();
+  game->Tap("Close");  // the first daily reward, which still waits for its claim
   Redeem("THANKS");
   EXPECT_EQ(Counted(), (Totals{0, 30, 0}));
   game->Taps({"Close", "Monsters"});

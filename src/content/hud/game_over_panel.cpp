@@ -24,12 +24,22 @@ void AddResults(GameObject& column, GameOver& panel, const BattleHud& hud) {
   }
 }
 
+// The offer goes once its reward is paid, and the row with the last one. Until then it stays: an
+// advertisement may be closed before it has earned anything, or not be ready yet.
 void AddOffer(GameObject& row, std::string name, std::string caption, Tone tone,
-              void (Ads::*watch)()) {
-  const auto offer = Button(row, std::move(name), std::move(caption), tone, "video").Fill();
-  offer.OnClick(Hiding(offer)).OnClick([&row, watch] {
-    row.SetActive(row.GetComponentInChildren<UiButton>() != nullptr);
-    (*Ads::Instance().*watch)();
+              void (Ads::*watch)(), Event<> Ads::*paid) {
+  const auto button = Button(row, std::move(name), std::move(caption), tone, "video").Fill();
+  const Ref<GameObject> offer = button;
+  auto listening = std::make_shared<bool>(false);
+  button.OnClick([&row, offer, watch, paid, listening] {
+    Ads& ads = *Ads::Instance();
+    if (!std::exchange(*listening, true)) {
+      (ads.*paid).Add(&*offer, [&row, offer] {
+        offer->SetActive(false);
+        row.SetActive(row.GetComponentInChildren<UiButton>() != nullptr);
+      });
+    }
+    (ads.*watch)();
   });
 }
 
@@ -58,8 +68,10 @@ GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
   } else {
     AddResults(column, *panel, hud);
     const auto offers = Row(column).FillWidth().Height(88);
-    AddOffer(offers, "Respawn", "Respawn", Tone::Confirm, &Ads::RewarededAdRespawn);
-    AddOffer(offers, "DoubleGold", "Double Gold", Tone::Primary, &Ads::RewardedAdDoubleGold);
+    AddOffer(offers, "Respawn", "Respawn", Tone::Confirm, &Ads::RewarededAdRespawn,
+             &Ads::OnRespawnPaid);
+    AddOffer(offers, "DoubleGold", "Double Gold", Tone::Primary, &Ads::RewardedAdDoubleGold,
+             &Ads::OnDoubleGoldPaid);
   }
   AddWaysOut(column, hud.manager, "Menu");
   return window.root;

@@ -16,16 +16,20 @@ struct CardPlan {
   float PowerUpManager::*amount;
   float factor;
   const char* unit;
+  PowerUpManager::Upgrade upgrade;
   void (PowerUpManager::*pick)();
 };
 
 const CardPlan kCards[] = {
     {"Brute Force", "damage", "damage with every blow", Theme::kEmber,
-     &PowerUpManager::damageUpgrade, 1, "", &PowerUpManager::IncreaseDamage},
+     &PowerUpManager::damageUpgrade, 1, "", PowerUpManager::Upgrade::Damage,
+     &PowerUpManager::IncreaseDamage},
     {"Killer Eye", "critical", "chance of a critical hit", Theme::kHealth,
-     &PowerUpManager::criticalChanceUpgrade, 100, "%", &PowerUpManager::IncreaseCriticalChance},
+     &PowerUpManager::criticalChanceUpgrade, 100, "%", PowerUpManager::Upgrade::CriticalChance,
+     &PowerUpManager::IncreaseCriticalChance},
     {"Overcharge", "charge", "special charge per hit", Theme::kSpecial,
      &PowerUpManager::specialAttackIncPerAttackUpgrade, 1, "",
+     PowerUpManager::Upgrade::SpecialAttackPerAttack,
      &PowerUpManager::IncreaseSpecialAttackPerAttack},
 };
 
@@ -40,7 +44,7 @@ class Hand : public Component {
     for (size_t i = 0; i < amounts.size(); ++i) {
       const CardPlan& plan = kCards[i];
       GameObject& card = *manager->powerUpPrefabs[i];
-      if (card.IsActive()) card.name = "Card" + std::to_string(++place);
+      card.name = card.IsActive() ? "Card" + std::to_string(++place) : "Card";
       amounts[i]->text = "+" + NumberText(*manager.*plan.amount * plan.factor) + plan.unit;
     }
   }
@@ -62,6 +66,7 @@ void AddCard(Hand& hand, const CardPlan& plan) {
       .OnClick(Hiding(manager.gameObject))
       .OnClick([] { Audio::Play(AudioClip("sound/ui_reward")); });
   manager.powerUpPrefabs.push_back(card);
+  manager.powerUpUpgrades.push_back(plan.upgrade);
 }
 
 }  // namespace

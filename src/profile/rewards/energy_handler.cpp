@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/storage/culture.h"
 #include "profile/rewards/countdown.h"
+#include "profile/rewards/stored_time.h"
 #include "profile/save/game_saver.h"
 #include "profile/save/secure_store.h"
 #include "profile/save/stored_keys.h"
@@ -48,8 +48,14 @@ void EnergyHandler::Load() {
   if (auto saved = GameSaver::Load(SAVE_ID, true, EnergyData{maxEnergy, "", maxEnergy})) {
     energyData = std::move(*saved);
     energyData.currentEnergy = std::max(energyData.currentEnergy, 0);
-    const auto start = Culture::Current().ParseDateTime(energyData.lastEnergyTime);
-    lastEnergyTime = start.value_or(lastEnergyTime);
+    const StoredTime start{energyData.lastEnergyTime, energyData.lastEnergyUniversalTime};
+    const DateTime now = lastEnergyTime;
+    lastEnergyTime = ReadTime(start, now).value_or(now);
+    // A clock set back, or a date misread by an older version, must not hold the points back.
+    if (lastEnergyTime > now) {
+      lastEnergyTime = now;
+      Save();
+    }
     return;
   }
   energyData.currentEnergy = SecureStore::GetInt(keys::kCurrentEnergy, maxEnergy);
@@ -70,6 +76,7 @@ void EnergyHandler::CreditOfflineTime() {
 Routine EnergyHandler::Restore() {
   isRestoring = true;
   while (!IsFull()) {
+    lastEnergyTime = std::min(lastEnergyTime, GetCurrentDateTime());
     if (GetCurrentDateTime() - lastEnergyTime >= IntervalSeconds()) {
       lastEnergyTime = GetCurrentDateTime();
       AddEnergy(1);
@@ -89,7 +96,9 @@ void EnergyHandler::Announce() const {
 
 void EnergyHandler::Save() {
   energyData.maxEnergy = maxEnergy;
-  energyData.lastEnergyTime = Culture::Current().DateTimeText(lastEnergyTime);
+  StoredTime start = StoreTime(lastEnergyTime);
+  energyData.lastEnergyTime = std::move(start.local);
+  energyData.lastEnergyUniversalTime = std::move(start.universal);
   GameSaver::Save(SAVE_ID, energyData, true);
 }
 

@@ -1,5 +1,6 @@
 // The energy that story stages cost. A point comes back at fixed intervals of the device's clock,
-// also while the game is closed.
+// also while the game is closed. The clock is universal time, so that neither a change of zone nor
+// one of summer time gains or costs a point.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,20 +14,22 @@ class EnergyHandler : public Component {
 
   struct EnergyData {
     int maxEnergy = 0;
-    std::string lastEnergyTime;
+    std::string lastEnergyTime;  // the local text of `StoredTime`
     int currentEnergy = 0;
+    std::string lastEnergyUniversalTime;  // missing in the files of older versions
 
     void Fields(auto field) {
       field("maxEnergy", maxEnergy);
       field("lastEnergyTime", lastEnergyTime);
       field("currentEnergy", currentEnergy);
+      field("lastEnergyUniversalTime", lastEnergyUniversalTime);
     }
   };
 
   static Ref<EnergyHandler> Instance() { return instance; }
   static constexpr char SAVE_ID[] = "EnergyData";
 
-  std::function<DateTime()> GetCurrentDateTime = DateTime::LocalNow;
+  std::function<DateTime()> GetCurrentDateTime = DateTime::UniversalNow;
   // The countdown's text, and the part of the interval that is still to run.
   Event<const std::string&, float> OnEnergyTimerUpdated;
   Event<int /*current*/, int /*max*/> OnEnergyUpdated;

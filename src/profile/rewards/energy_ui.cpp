@@ -9,7 +9,7 @@
 namespace brumax {
 
 void EnergyUI::OnCreate() {
-  energyHandler->GetCurrentDateTime = DateTime::LocalNow;
+  energyHandler->GetCurrentDateTime = DateTime::UniversalNow;
   energyHandler->OnEnergyUpdated.Add(this, [this](int current, int max) {
     energyText->text = fmt::format("{}/{}", current, max);
   });

@@ -15,6 +15,8 @@ inline constexpr char kControl[] = "Control";                  // bool: the stic
 
 inline constexpr char kNextRewardIndex[] = "Next Reward Index";          // int
 inline constexpr char kRewardClaimDateTime[] = "Reward Claim DateTime";  // date-time text
+// The same moment in universal time, as ISO 8601; older versions didn't write it.
+inline constexpr char kRewardClaimUniversalTime[] = "Reward Claim Universal Time";
 
 // A redeem code's pack name is a key too, and holds one of these.
 inline constexpr char kGiven[] = "Given";

@@ -11,7 +11,9 @@ namespace {
 // An advertisement can outlast the scene that asked for it, so each reward looks for its receiver.
 
 void Respawn() {
-  if (Ads::Instance() && Ads::Instance()->respawnPlayer) Ads::Instance()->respawnPlayer();
+  if (!Ads::Instance() || !Ads::Instance()->respawnPlayer) return;
+  Ads::Instance()->respawnPlayer();
+  Ads::Instance()->OnRespawnPaid.Raise();
 }
 
 void SwapCharacter() {
@@ -19,7 +21,9 @@ void SwapCharacter() {
 }
 
 void DoubleGold() {
-  if (CurrencyManager::Instance()) CurrencyManager::Instance()->DoubleGold();
+  if (!CurrencyManager::Instance()) return;
+  CurrencyManager::Instance()->DoubleGold();
+  if (Ads::Instance()) Ads::Instance()->OnDoubleGoldPaid.Raise();
 }
 
 void GiveSpinTicket() {

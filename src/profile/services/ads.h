@@ -13,6 +13,8 @@ class Ads : public Component {
   // The battle's side of the rewards; a scene supplies those that it has buttons for.
   std::function<void()> respawnPlayer, switchCharacter;
   std::function<bool()> isPlayerDead;
+  // Raised once each reward is paid; an advertisement closed early pays nothing.
+  Event<> OnRespawnPaid, OnDoubleGoldPaid;
 
   void OnCreate() override { instance = this; }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/persistent_objects.h"
 #include "engine/core/wall_clock.h"
+#include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/ui_text.h"
@@ -9,6 +10,7 @@
 #include "profile/rewards/daily/daily_reward_manager.h"
 #include "profile/rewards/wheel.h"
 #include "profile/save/secure_store.h"
+#include "support/device_settings.h"
 #include "support/engine_test.h"
 #include "support/hands.h"
 
@@ -23,6 +25,7 @@ class MainMenuTest : public EngineTest {
 
   void Launch() {
     Restart();
+    if (language) Culture::Current() = *language;
     CreatePersistentObjects();
     engine->Open("MainMenu");
     Step(2);
@@ -33,6 +36,17 @@ class MainMenuTest : public EngineTest {
   static float Wealth() {
     return SecureStore::GetFloat("TotalGold") + SecureStore::GetFloat("Gem");
   }
+  static bool DailyWindowIsOpen() { return GameObject::Find("DailyWindow") != nullptr; }
+  // The day that is ready, which pays.
+  bool Claim(int day) {
+    const float before = Wealth();
+    if (!PressButton("Day" + std::to_string(day)) || !PressButton("Claim")) return false;
+    The<DailyRewardManager>().ClaimReward();
+    return Wealth() > before;
+  }
+
+  DeviceSettings device;
+  std::optional<Culture> language;  // in place of the device's
 };
 
 TEST_F(MainMenuTest, DailyRewardsComeTwentyHoursApartAndStartOver) {
@@ -53,6 +67,65 @@ TEST_F(MainMenuTest, DailyRewardsComeTwentyHoursApartAndStartOver) {
     MoveClock(1s);
     Pass(5);
   }
+}
+
+TEST_F(MainMenuTest, AReadyRewardStaysReadyUntilItIsClaimed) {
+  MoveClock(0s);
+  Launch();
+  EXPECT_TRUE(DailyWindowIsOpen());
+  MoveClock(1h);
+  Launch();
+  EXPECT_TRUE(DailyWindowIsOpen());
+  EXPECT_TRUE(Claim(1));
+
+  MoveClock(20h);
+  Launch();
+  MoveClock(5h);
+  Launch();
+  EXPECT_TRUE(Claim(2));
+}
+
+// Each trip claims a day, moves or changes language, and comes back to the menu just before and at
+// the next reward. Day and month swapped, 14 March doesn't read.
+TEST_F(MainMenuTest, AChangeOfZoneOrLanguageNeitherHastensNorHoldsUpTheNextReward) {
+  const Culture british{'.', '/', Culture::DateOrder::DayMonthYear};
+  struct Trip {
+    const char *from, *to;
+    std::optional<Culture> after;
+  };
+  const Trip trips[] = {
+      {"HST10", "LINT-14", {}},  // a day east
+      {"LINT-14", "HST10", {}},  // a day west
+      {"UTC0", "UTC0", british},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "NPT-5:45", british},
+  };
+  MoveClock(0s);
+  int day = 0;
+  for (const Trip& trip : trips) {
+    device.MoveTo(trip.from);
+    language.reset();
+    Launch();
+    ASSERT_TRUE(Claim(++day)) << trip.from;
+    device.MoveTo(trip.to);
+    language = trip.after;
+    MoveClock(20h - 1s);
+    Launch();
+    EXPECT_FALSE(DailyWindowIsOpen()) << trip.from << " to " << trip.to;
+    MoveClock(1s);
+    Pass(5);
+    EXPECT_TRUE(DailyWindowIsOpen()) << trip.from << " to " << trip.to;
+  }
+}
+
+TEST_F(MainMenuTest, AClaimTimeAfterNowStartsTheWaitAgainFromNow) {
+  SecureStore::SetInt("Next Reward Index", 1);
+  SecureStore::SetString("Reward Claim DateTime", "03/20/2026 12:00:00");
+  MoveClock(0s);
+  Launch();
+  EXPECT_FALSE(DailyWindowIsOpen());
+  MoveClock(20h);
+  Launch();
+  EXPECT_TRUE(Claim(2));
 }
 
 TEST_F(MainMenuTest, ABadDailyRecordStartsTheCycleAfresh) {

@@ -1,6 +1,8 @@
 #include "battle/enemies/bosses/boss.h"
 #include "battle/modes/arcade/arcade_game_mode.h"
 #include "content/modes/mode_test.h"
+#include "engine/services/local/placeholder_ad.h"
+#include "profile/economy/currency_manager.h"
 
 namespace brumax {
 namespace {
@@ -45,6 +47,43 @@ TEST_F(ArcadeTest, ARoundHealsTheMonsterAndWaitsForItIfBothFall) {
   EXPECT_EQ(SecureStore::GetFloat("TotalGold"), mode.stages[1].goldReward);
   EXPECT_EQ(SecureStore::GetFloat("Gem"), 0);
   EXPECT_EQ(SecureStore::GetInt("Max Stage"), 3);
+}
+
+// Each offer stays through an advertisement that is closed early, or not ready, and goes once paid.
+TEST_F(ArcadeTest, TheGameOverOffersStayUntilTheirRewardIsPaid) {
+  const auto watch = [this](const char* offer, float seconds) {
+    if (!PressButton(offer)) return false;
+    Pass(seconds);
+    The<PlaceholderAd>().Close();
+    Step(2);
+    return true;
+  };
+  const auto fall = [this] {
+    Kill(Player().GetHealthController());
+    Pass(10);
+  };
+  SecureStore::SetInt("Current Stage", 1);
+  Open("Arcade");
+  Pass(5);
+  CurrencyManager::Instance()->AddGold(40);
+  fall();
+  ASSERT_TRUE(Shows("Game Over"));
+  for (const char* offer : {"Respawn", "DoubleGold"}) {
+    EXPECT_TRUE(watch(offer, 1)) << offer;
+    EXPECT_TRUE(watch(offer, 1)) << offer << " after an advertisement closed early";
+  }
+  EXPECT_TRUE(Player().IsDead());
+  EXPECT_EQ(SecureStore::GetFloat("TotalGold"), 40);
+
+  EXPECT_TRUE(watch("DoubleGold", 3.5f));
+  EXPECT_EQ(SecureStore::GetFloat("TotalGold"), 80);
+  EXPECT_FALSE(GameObject::Find("DoubleGold"));
+  EXPECT_TRUE(watch("Respawn", 3.5f));
+  EXPECT_FALSE(Player().IsDead());
+
+  fall();
+  ASSERT_TRUE(Shows("Game Over"));
+  EXPECT_FALSE(GameObject::Find("Respawn"));
 }
 
 }  // namespace

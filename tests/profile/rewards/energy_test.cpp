@@ -1,8 +1,10 @@
+#include "engine/core/wall_clock.h"
 #include "engine/storage/culture.h"
 #include "profile/rewards/countdown.h"
 #include "profile/rewards/energy_handler.h"
 #include "profile/save/game_saver.h"
 #include "profile/save/secure_store.h"
+#include "support/device_settings.h"
 #include "support/engine_test.h"
 
 namespace brumax {
@@ -12,11 +14,19 @@ constexpr double kHour = 3600;
 
 class EnergyTest : public EngineTest {
  protected:
+  // The handler keeps the device's clock, as in the game.
+  EnergyTest() {
+    WallClock::Use([time = now] {
+      const std::chrono::duration<double> sinceEpoch(*time - DateTime());
+      return WallClock::TimePoint(
+          std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch));
+    });
+  }
+
   // As entering the menu does: the old handler dies with its scene, without a save.
   int OpenMenu() {
     engine->Open("First");
     energy = Spawn<EnergyHandler>([this](EnergyHandler& handler) {
-      handler.GetCurrentDateTime = [time = now] { return *time; };
       handler.OnEnergyTimerUpdated.Add([this](const std::string& text, float) { timer = text; });
     });
     Step();
@@ -27,6 +37,7 @@ class EnergyTest : public EngineTest {
   }
   void Later(double seconds) { *now = *now + seconds; }
 
+  DeviceSettings device;
   // Shared, because the handler reads it once more when the engine quits.
   std::shared_ptr<DateTime> now = std::make_shared<DateTime>(*DateTime::Of({2024, 3, 9, 10, 0, 0}));
   Ref<EnergyHandler> energy;
@@ -79,17 +90,90 @@ TEST_F(EnergyTest, TheLastPointAndABoughtPackBothShowFull) {
   EXPECT_EQ(OpenMenu(), 28);
 }
 
-TEST_F(EnergyTest, ABadDateOrAClockSetBackChangesNothing) {
+TEST_F(EnergyTest, ABadDateChangesNothingAndOneAfterNowRestartsTheInterval) {
   Store(5, "the other day");
   EXPECT_EQ(OpenMenu(), 5);
   EXPECT_EQ(timer, "01H: 00M : 00S");
 
+  // A clock set back two days: the wait starts again from the clock's now, and stays so stored.
   Store(5);
   Later(-48 * kHour);
   EXPECT_EQ(OpenMenu(), 5);
-  Restart();
-  Later(48 * kHour);
+  EXPECT_EQ(timer, "01H: 00M : 00S");
+  Later(kHour);
+  EXPECT_EQ(OpenMenu(), 6);
+
+  // An older version's text after now in either order of day and month.
+  Store(5, "12/11/2024 10:00:00");
   EXPECT_EQ(OpenMenu(), 5);
+  Later(kHour);
+  EXPECT_EQ(OpenMenu(), 6);
+}
+
+// Eight points left at 10:00 on 9 March, and the device moved or set to another language before
+// the next start. Day and month swapped, 9 March reads as 3 September.
+TEST_F(EnergyTest, AChangeOfZoneOrLanguageBetweenStartsGainsAndCostsNothing) {
+  const Culture american, german{',', '.', Culture::DateOrder::DayMonthYear},
+      british{'.', '/', Culture::DateOrder::DayMonthYear};
+  struct Trip {
+    const char *from, *to;
+    Culture before, after;
+    double away;
+    int energy;
+  };
+  const Trip trips[] = {
+      {"UTC0", "UTC0", american, american, 2.5 * kHour, 10},
+      // A day east, a minute away: the local clock jumps 24 hours.
+      {"HST10", "LINT-14", american, american, 60, 8},
+      // A day west, three hours away: the local clock is 21 hours behind the stored one.
+      {"LINT-14", "HST10", american, american, 3 * kHour, 11},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", german, american, 5 * kHour, 13},
+      {"UTC0", "UTC0", american, british, 2 * kHour, 10},
+      {"UTC0", "UTC0", british, american, 2 * kHour, 10},
+      {"NPT-5:45", "UTC0", american, german, 3 * kHour, 11},
+  };
+  for (const Trip& trip : trips) {
+    const DateTime start = *now;
+    device.MoveTo(trip.from);
+    Culture::Current() = trip.before;
+    Store(20);
+    OpenMenu();
+    energy->UseEnergy(12);
+    device.MoveTo(trip.to);
+    Culture::Current() = trip.after;
+    Later(trip.away);
+    EXPECT_EQ(OpenMenu(), trip.energy) << trip.from << " to " << trip.to;
+    *now = start;
+  }
+}
+
+// The files of older versions hold only the local text.
+TEST_F(EnergyTest, AnOlderVersionsDateReadsInTheOrderThatIsNotAfterNow) {
+  const Culture british{'.', '/', Culture::DateOrder::DayMonthYear};
+  Later(2.5 * kHour);
+  Store(15, "09/03/2024 10:00:00");
+  EXPECT_EQ(OpenMenu(), 17);
+  Culture::Current() = british;
+  Store(15, "03/09/2024 10:00:00");
+  EXPECT_EQ(OpenMenu(), 17);
+  // In the zone of the new start, as older versions read it.
+  device.MoveTo("JST-9");
+  Store(15, "03/09/2024 19:00:00");
+  EXPECT_EQ(OpenMenu(), 17);
+}
+
+TEST_F(EnergyTest, TheDeviceLanguageDecidesTheStoredText) {
+  if (!device.Speak("en_GB.UTF-8")) GTEST_SKIP() << "the locale en_GB.UTF-8 isn't installed";
+  Restart();
+  Store(20);
+  OpenMenu();
+  energy->UseEnergy(12);
+  EXPECT_EQ(GameSaver::Load<EnergyHandler::EnergyData>("EnergyData", true)->lastEnergyTime,
+            "09/03/2024 10:00:00");
+  device.Speak("C");
+  Restart();
+  Later(kHour);
+  EXPECT_EQ(OpenMenu(), 9);
 }
 
 TEST_F(EnergyTest, TheOlderBalanceIsTakenOverOnce) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "engine/core/app.h"
+#include "engine/storage/culture.h"
 #include "engine/web/web_client.h"
 #include "profile/rewards/clock/check_internet.h"
 #include "profile/rewards/clock/internet_manager.h"
@@ -184,6 +185,28 @@ TEST_F(InternetTest, ATimedEventCountsDownOnItsOwnClock) {
   event.TriggerEvent();
   EXPECT_EQ(countdown, "20H: 00M : 00S");
   EXPECT_FALSE(event.IsRewardReady());
+}
+
+// An owner may hand back a text written in another language, or a time that the clock has not
+// reached: 3 September, or 9 March read the other way round, and the last day of the year.
+TEST_F(InternetTest, ATimedEventReadsEitherOrderOfDayAndMonthAndNeverWaitsBeyondItsInterval) {
+  const DateTime now = *DateTime::Of({2024, 3, 10, 3, 58, 30});
+  const Culture british{'.', '/', Culture::DateOrder::DayMonthYear};
+  const std::tuple<Culture, const char*, const char*> cases[] = {
+      {british, "03/09/2024 08:00:00", "01M : 30S"},
+      {Culture(), "09/03/2024 08:00:00", "01M : 30S"},
+      {Culture(), "12/31/2024 08:00:00", "20H: 00M : 00S"},
+  };
+  for (const auto& [culture, last, expected] : cases) {
+    Culture::Current() = culture;
+    TimedEvent event;
+    std::string countdown;
+    event.GetCurrentDateTime = [&] { return now; };
+    event.IsInternetTimeLoaded = [] { return true; };
+    event.OnTimerUpdated.Add([&](const std::string& text, float) { countdown = text; });
+    event.Init(Spawn<CheckInternet>(), last, TimeType::Hours, 20, 1);
+    EXPECT_EQ(countdown, expected) << last;
+  }
 }
 
 }  // namespace

@@ -25,9 +25,31 @@ void PowerUpManager::OnFirstFrame() {
   defaulspecialAttackIncPerAttack = Combat().SpecialAttackIncPerAttack();
 }
 
+bool PowerUpManager::CanRaise(Upgrade upgrade) const {
+  switch (upgrade) {
+    case Upgrade::Damage:
+      return true;
+    case Upgrade::CriticalChance:
+      return Rounded(Combat().CriticalChance()) < MaxCriticalChance;
+    case Upgrade::SpecialAttackPerAttack:
+      return Rounded(Combat().SpecialAttackIncPerAttack()) < MaxSpecialAttackIncPerAttack;
+  }
+  return false;
+}
+
 void PowerUpManager::OnEnable() {
-  for (int i = 0; i < displayedPowerUp; ++i) {
-    powerUpPrefabs.at(randomListPicker.GetRandomIndex())->SetActive(true);
+  std::vector<bool> fits;
+  for (const Upgrade upgrade : powerUpUpgrades) fits.push_back(CanRaise(upgrade));
+  // With nothing left to raise, any card will do: only a card closes the panel.
+  if (std::ranges::none_of(fits, std::identity())) fits.assign(fits.size(), true);
+  const int dealt = std::min(displayedPowerUp, int(std::ranges::count(fits, true)));
+  // Within two bags, every card has come out.
+  for (int shown = 0, draw = 0; shown < dealt && draw < 2 * std::ssize(fits); ++draw) {
+    const int card = randomListPicker.GetRandomIndex();
+    GameObject& picked = *powerUpPrefabs.at(card);
+    if (picked.IsActive() || !fits.at(card)) continue;
+    picked.SetActive(true);
+    ++shown;
   }
 }
 
@@ -43,7 +65,7 @@ void PowerUpManager::IncreaseDamage() {
 }
 
 void PowerUpManager::IncreaseCriticalChance() {
-  if (Rounded(Combat().CriticalChance()) >= MaxCriticalChance) return;
+  if (!CanRaise(Upgrade::CriticalChance)) return;
   Combat().IncreaseCriticalChance(criticalChanceUpgrade);
   const float gain = Combat().CriticalChance() - defaulCriticalChance;
   UiManager::Instance()->buffCriticalChanceDisplay->text =
@@ -51,7 +73,7 @@ void PowerUpManager::IncreaseCriticalChance() {
 }
 
 void PowerUpManager::IncreaseSpecialAttackPerAttack() {
-  if (Rounded(Combat().SpecialAttackIncPerAttack()) >= MaxSpecialAttackIncPerAttack) return;
+  if (!CanRaise(Upgrade::SpecialAttackPerAttack)) return;
   Combat().IncreaseSpecialAttackPerAttack(specialAttackIncPerAttackUpgrade);
   const float gain = Combat().SpecialAttackIncPerAttack() - defaulspecialAttackIncPerAttack;
   UiManager::Instance()->buffspecialAttackChargeTimeDisplay->text =

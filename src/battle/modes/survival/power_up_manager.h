@@ -1,4 +1,5 @@
-// A panel of cards, each an upgrade for the rest of the battle. Showing the panel deals the cards.
+// A panel of cards, each an upgrade for the rest of the battle. Showing the panel deals the cards,
+// only those that can still raise something.
 #pragma once
 
 #include "battle/modes/random_list_picker.h"
@@ -8,6 +9,8 @@ namespace brumax {
 
 class PowerUpManager : public Component {
  public:
+  enum class Upgrade { Damage, CriticalChance, SpecialAttackPerAttack };
+
   void IncreaseDamage();
   // These two do nothing once their cap is reached.
   void IncreaseCriticalChance();
@@ -17,8 +20,12 @@ class PowerUpManager : public Component {
   float MaxCriticalChance = 0, criticalChanceUpgrade = 0;
   float MaxSpecialAttackIncPerAttack = 0, specialAttackIncPerAttackUpgrade = 0;
   int displayedPowerUp = 0;
-  // The cards, inactive.
+  // The cards, inactive, and what each raises.
   std::vector<Ref<GameObject>> powerUpPrefabs;
+  std::vector<Upgrade> powerUpUpgrades;
+
+  // Damage has no cap.
+  bool CanRaise(Upgrade upgrade) const;
 
  private:
   void OnCreate() override { randomListPicker.Initialise(int(powerUpPrefabs.size())); }

@@ -1,6 +1,7 @@
 #include "profile/rewards/clock/timed_event.h"
 
 #include "engine/storage/culture.h"
+#include "profile/rewards/stored_time.h"
 
 namespace brumax {
 
@@ -10,7 +11,9 @@ void TimedEvent::Init(Component& owner, const std::string& lastRewardTime, TimeT
   this->timeType = timeType;
   this->checkingInterval = checkingInterval;
   eventTimeInterval = nextRewardDelay;
-  lastEventDateTime = Culture::Current().ParseDateTime(lastRewardTime).value_or(GetDateTime());
+  // A last time after now counts from now.
+  const DateTime now = GetDateTime();
+  lastEventDateTime = std::min(ReadZonelessText(lastRewardTime, now).value_or(now), now);
   StartChecking();
 }
 

@@ -7,7 +7,8 @@ namespace brumax {
 
 class TimedEvent final : public InternetTimer {
  public:
-  std::function<DateTime()> GetCurrentDateTime = DateTime::LocalNow;
+  // Its texts tell the clock's time, so one without zones, such as the device's universal time.
+  std::function<DateTime()> GetCurrentDateTime = DateTime::UniversalNow;
   Event<> OnEventReady;
   // With the date-time text to store and hand to `Init` next time.
   Event<const std::string&> OnEventTriggered;

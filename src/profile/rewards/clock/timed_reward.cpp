@@ -2,11 +2,18 @@
 
 #include "engine/storage/culture.h"
 #include "profile/rewards/clock/internet_manager.h"
+#include "profile/rewards/stored_time.h"
 
 namespace brumax {
 namespace {
 
 DateTime Now() { return InternetManager::Instance()->GetCurrentDateTime(); }
+
+// A claim after now counts from now.
+std::optional<DateTime> ClaimOf(const std::string& text) {
+  const std::optional<DateTime> claim = ReadZonelessText(text, Now());
+  return claim ? std::optional(std::min(*claim, Now())) : std::nullopt;
+}
 
 }  // namespace
 
@@ -23,12 +30,12 @@ void TimedReward::Init(Component& owner, std::string rewardClaimDate, TimeType t
 void TimedReward::CheckTimer() {
   if (isRewardReady) return;
   ShowNextRewardTime();
-  const std::optional<DateTime> claim = Culture::Current().ParseDateTime(rewardClaimDate);
+  const std::optional<DateTime> claim = ClaimOf(rewardClaimDate);
   if (!claim || (Now() - *claim) / SecondsIn(timeType) >= nextRewardDelay) TimedRewardUnlocked();
 }
 
 void TimedReward::ShowNextRewardTime() const {
-  const DateTime claim = Culture::Current().ParseDateTime(rewardClaimDate).value_or(Now());
+  const DateTime claim = ClaimOf(rewardClaimDate).value_or(Now());
   UpdateTimerDisplay(Now(), AddDuration(claim, int(nextRewardDelay)));
 }
 

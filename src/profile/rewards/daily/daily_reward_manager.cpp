@@ -6,6 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "profile/economy/shop_manager.h"
 #include "profile/rewards/clock/internet_manager.h"
+#include "profile/rewards/stored_time.h"
 #include "profile/save/secure_store.h"
 #include "profile/save/stored_keys.h"
 
@@ -28,7 +29,7 @@ void DailyRewardManager::ClaimReward() {
   rewardCanvas->SetActive(false);
   nextRewardIndex = (nextRewardIndex + 1) % rewardDatabase.totalDays();
   SecureStore::SetInt(keys::kNextRewardIndex, nextRewardIndex);
-  StoreClaimTime();
+  StoreClaimTime(Now());
   ShowNextRewardTime();
   UpdateDailyButtons();
   isRewardReady = false;
@@ -55,7 +56,7 @@ void DailyRewardManager::ActivateReward() {
 
 void DailyRewardManager::ShowNextRewardTime() {
   const DateTime next = AddDuration(ClaimTime().value_or(Now()), int(nextRewardDelay));
-  nextRewardDisplay->text = "Next Reward at : " + Culture::Current().DateTimeText(next);
+  nextRewardDisplay->text = "Next Reward at : " + Culture::Current().DateTimeText(LocalTime(next));
 }
 
 void DailyRewardManager::UpdateDailyButtons() {
@@ -96,8 +97,9 @@ void DailyRewardManager::Initialized() {
   claimButton->onClick.Clear();
   claimButton->onClick.Add(this, &DailyRewardManager::ClaimReward);
 
+  // The first reward waits for its claim: a claim time stored now would lock it for the whole
+  // interval if the window were closed.
   if (ClaimTime()) return ShowNextRewardTime();
-  StoreClaimTime();
   ActivateReward();
 }
 
@@ -121,15 +123,25 @@ bool DailyRewardManager::HasClock() const {
 }
 
 DateTime DailyRewardManager::Now() const {
-  return useServerTime ? InternetManager::Instance()->GetCurrentDateTime() : DateTime::LocalNow();
+  return useServerTime ? InternetManager::Instance()->GetCurrentDateTime()
+                       : DateTime::UniversalNow();
 }
 
-std::optional<DateTime> DailyRewardManager::ClaimTime() {
-  return Culture::Current().ParseDateTime(SecureStore::GetString(keys::kRewardClaimDateTime));
+std::optional<DateTime> DailyRewardManager::ClaimTime() const {
+  const DateTime now = Now();
+  const std::optional<DateTime> claim =
+      ReadTime({SecureStore::GetString(keys::kRewardClaimDateTime),
+                SecureStore::GetString(keys::kRewardClaimUniversalTime)},
+               now);
+  if (!claim || *claim <= now) return claim;
+  StoreClaimTime(now);
+  return now;
 }
 
-void DailyRewardManager::StoreClaimTime() const {
-  SecureStore::SetString(keys::kRewardClaimDateTime, Culture::Current().DateTimeText(Now()));
+void DailyRewardManager::StoreClaimTime(DateTime time) {
+  const StoredTime claim = StoreTime(time);
+  SecureStore::SetString(keys::kRewardClaimDateTime, claim.local);
+  SecureStore::SetString(keys::kRewardClaimUniversalTime, claim.universal);
 }
 
 const Sprite* DailyRewardManager::PictureOf(const Reward& reward) const {

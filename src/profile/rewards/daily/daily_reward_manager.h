@@ -1,5 +1,6 @@
 // Offers the next reward of the cycle a set time after the last one was claimed, and opens its
-// window when one is ready. The wait goes on while the game is closed.
+// window when one is ready. The wait goes on while the game is closed, and is measured in universal
+// time. A reward that is ready stays so until it is claimed.
 #pragma once
 
 #include <optional>
@@ -53,8 +54,9 @@ class DailyRewardManager : public Component {
   Routine CheckReadiness();
   bool HasClock() const;
   DateTime Now() const;
-  static std::optional<DateTime> ClaimTime();
-  void StoreClaimTime() const;
+  // A claim time after now is taken as now, and stored so.
+  std::optional<DateTime> ClaimTime() const;
+  static void StoreClaimTime(DateTime time);
   const Sprite* PictureOf(const Reward& reward) const;
 
   std::vector<Ref<DailyRewardButton>> dailyButtons;
