@@ -10,25 +10,34 @@
 namespace brumax {
 namespace {
 
-// The wheel itself turns in jumps. Its painted face chases it, and so turns smoothly.
+// The wheel itself turns in jumps. Its painted face chases it, and so turns smoothly, while the
+// prizes painted on it stay upright, so that none reads upside down wherever the wheel stops.
 class WheelFace : public Component {
  public:
   Ref<Transform> wheel;
+  std::vector<Ref<Transform>> upright;
 
   void OnLateFrame() override {
     const float share = 1 - std::exp(-11 * Time::Delta());
     transform.SetLocalRotation(Slerp(transform.LocalRotation(), wheel->LocalRotation(), share));
+    for (const Ref<Transform>& prize : upright) prize->SetRotation({1, 0, 0, 0});
   }
 };
 
 // The wheel turns anticlockwise beneath a pointer at the top, so its prizes run clockwise.
-void PaintPrizes(GameObject& face) {
+void PaintPrizes(WheelFace& face) {
   float angle = 0;
   for (const Reward& prize : Wheel::kPrizes) {
-    const auto sector = Box(face, "Sector");
+    const auto sector = Box(face.gameObject, "Sector");
     sector.Object().transform.SetLocalRotation(AboutZ(-angle));
-    Label(sector, std::to_string(prize.Amount), kTitleText.Sized(46)).CenteredAt(kTop, {0, -68});
-    Icon(sector, prize.Type == RewardType::Gem ? "gem" : "gold", 48).CenteredAt(kTop, {0, -122});
+    face.upright.emplace_back(Label(sector, std::to_string(prize.Amount), kTitleText.Sized(46))
+                                  .CenteredAt(kTop, {0, -68})
+                                  .Object()
+                                  .transform);
+    face.upright.emplace_back(Icon(sector, prize.Type == RewardType::Gem ? "gem" : "gold", 48)
+                                  .CenteredAt(kTop, {0, -122})
+                                  .Object()
+                                  .transform);
     angle += Wheel::kSectorAngle;
   }
 }
@@ -40,8 +49,9 @@ Wheel& AddWheel(GameObject& body) {
   wheel.gameObject.AddComponent<AudioSource>().clip = AudioClip("sound/ui_swipe");
   wheel.OnStep.Add([] { Audio::Play(AudioClip("sound/ui_tick")); });
   const auto face = Image(stand, Sprites::Get("menu/wheel_face"), {484, 484});
-  face.With<WheelFace>()->wheel = wheel.transform;
-  PaintPrizes(face);
+  auto& painted = *face.With<WheelFace>();
+  painted.wheel = wheel.transform;
+  PaintPrizes(painted);
   Image(stand, Sprites::Get("menu/wheel_frame"), {572, 594});
   wheel.SpinParticle = AddEffect(stand, "gold", {}, 3 * kPixelsPerUnit);
   return wheel;
