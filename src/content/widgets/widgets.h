@@ -102,6 +102,9 @@ struct ModalWindow {
 };
 // At most 1180x620, so that the title and the close button stay on the screen.
 ModalWindow Modal(GameObject& parent, std::string name, std::string title, Vec2 size);
+// For a window that is mostly a stack of controls: on a taller canvas, where they grow, it grows
+// with them.
+void GrowWithControls(const ModalWindow& window);
 
 // Actions for `OnClick`.
 std::function<void()> Showing(Ref<GameObject> object);
