@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "profile/economy/shop_manager.h"
 #include "profile/rewards/wheel.h"
+#include "profile/save/secure_store.h"
+#include "profile/save/stored_keys.h"
 #include "profile/services/ads.h"
 
 namespace brumax {
@@ -87,14 +89,20 @@ void AddWheelScreen(MainMenu& menu, const Home& home) {
   Icon(column, "ticket", 96);
   Paragraph(column, "A spin costs one ticket. Each boss beaten in Survival pays two.",
             kBodyText.Sized(24));
+  const auto noTicket = menu.Telling("No spin ticket left. Beat a boss, or take a free one.");
   wheel.spinButon = Button(column, "Spin", "Spin", Tone::Primary, "wheel")
                         .FillWidth()
                         .Height(88)
+                        .OnClick([noTicket] {
+                          if (SecureStore::GetInt(keys::kTotalSpinTicket) <= 0) noTicket();
+                        })
                         .OnClick(wheel, &Wheel::SpinWheel);
   screen.root->first = wheel.spinButon;
+  auto& ads = *menu.managers.GetComponent<Ads>();
+  ads.offline = menu.Telling("No connection. The free ticket needs one.");
   Button(column, "FreeTicket", "Free ticket", Tone::Info, "video")
       .FillWidth()
-      .OnClick(*menu.managers.GetComponent<Ads>(), &Ads::SpinTicketButton);
+      .OnClick(ads, &Ads::SpinTicketButton);
   Label(column, "The free ticket needs a connection.", kSmallText);
 }
 

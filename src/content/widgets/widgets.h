@@ -71,6 +71,10 @@ Widget<UiImage> Bar(GameObject& parent, Color color);
 Widget<UiSlider> ProgressBar(GameObject& parent, Color color = Theme::kEmber);
 // A pulsing "!" on its parent's top right corner.
 Widget<UiImage> Badge(GameObject& parent);
+// A line of news across the upper middle of the screen, `top` beneath its top, hidden. Put what
+// it says in it after the icon, and `Play()` its `Toast` to show it for a moment.
+Widget<StackLayout> NewsLine(GameObject& parent, std::string_view icon, const char* sound,
+                             float top);
 
 // Controls. `name` is what playtest's `tap` goes by.
 

@@ -13,6 +13,8 @@ class Ads : public Component {
   // The battle's side of the rewards; a scene supplies those that it has buttons for.
   std::function<void()> respawnPlayer, switchCharacter;
   std::function<bool()> isPlayerDead;
+  // The menu's answer when the ticket can't be offered for want of a connection.
+  std::function<void()> offline;
 
   void OnCreate() override { instance = this; }
 
@@ -21,7 +23,7 @@ class Ads : public Component {
   void RewardedAdDoubleGold();
   void RewardedAdSpin();
   void RewardedAdSwapCharacter();
-  // The ticket is offered only if the web can be reached.
+  // The ticket is offered only if the web can be reached; otherwise the player is told so.
   void SpinTicketButton();
 
  private:
