@@ -140,6 +140,13 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   game->Pass(0.5f);
   EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));
   EXPECT_EQ(Counted(), (Totals{0, 0, 0}));
+  // Typing takes the place of the preview's "0", at each new editing.
+  for (const char* typed : {"250", "9"}) {
+    game->Tap("GoldField");
+    game->Do(std::string("type ") + typed);
+    EXPECT_TRUE(game->Look().Button("GoldField")->caption == typed) << typed;
+    game->Tap("Convert");
+  }
 
   // The field keeps letters and digits only, so the third is the code itself.
   const std::string wrong = "There is no such code. Capitals matter.";
