@@ -130,26 +130,48 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   game->Taps({"Select", "Unlock", "Yes"});
   game->WaitForText("You need 650 more Gem!.");
   GoHome();
-  game->Taps({"Wheel", "Spin", "FreeTicket"});
-  game->Pass(1);
+  game->Taps({"Wheel", "Spin"});
+  game->WaitForText("No spin ticket left. Beat a boss, or take a free one.");
+  game->Tap("FreeTicket");
+  game->WaitForText("No connection. The free ticket needs one.");
   EXPECT_TRUE(game->Look().Button("Spin"));
   GoHome();
   game->Tap("Arcade");
   game->Pass(0.5f);
   EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));
   EXPECT_EQ(Counted(), (Totals{0, 0, 0}));
+  // Typing takes the place of the preview's "0", at each new editing.
+  for (const char* typed : {"250", "9"}) {
+    game->Tap("GoldField");
+    game->Do(std::string("type ") + typed);
+    EXPECT_TRUE(game->Look().Button("GoldField")->caption == typed) << typed;
+    game->Tap("Convert");
+  }
 
-  for (const std::string& code :
-       std::vector<std::string>{"thanks", "é🐉" + std::string(500, 'W'), "THA-NKS", "THANKS"}) {
+  // The field keeps letters and digits only, so the third is the code itself.
+  const std::string wrong = "There is no such code. Capitals matter.";
+  const std::string used = "That code has been used already.";
+  for (const auto& [code, answer] :
+       std::vector<std::pair<std::string, std::string>>{{"thanks", wrong},
+                                                        {"é🐉" + std::string(500, 'W'), wrong},
+                                                        {"THA-NKS", ""},
+                                                        {"THANKS", used}}) {
     GoHome();
     Redeem(code);
+    if (!answer.empty()) game->WaitForText(answer);
   }
   Launch();
   game->Tap("Close");  // the first daily reward, which still waits for its claim
   Redeem("THANKS");
+  game->WaitForText(used);
   EXPECT_EQ(Counted(), (Totals{0, 30, 0}));
   game->Taps({"Close", "Monsters"});
   EXPECT_TRUE(game->WaitForText("Bramok").Shows("Selected"));
+  // A portrait brings its monster round, the shorter way: here, back past the first.
+  game->Tap("TriskerPortrait");
+  game->WaitForText("Trisker");
+  game->Tap("ShadowHoundPortrait");
+  EXPECT_TRUE(game->WaitForText("Shadow Hound").Shows("Unlock"));
 }
 
 TEST_F(MenuJourney, DoubleTapsActOnce) {

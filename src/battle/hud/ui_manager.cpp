@@ -4,8 +4,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_text.h"
-#include "profile/save/secure_store.h"
-#include "profile/save/stored_keys.h"
+#include "profile/menus/menu_settings.h"
 
 namespace brumax {
 
@@ -15,7 +14,7 @@ void UiManager::OnCreate() {
 }
 
 void UiManager::SetControls() {
-  isjoystick = SecureStore::GetBool(keys::kControl, false);
+  isjoystick = StickChosen();
   const auto shown =
       isjoystick ? std::vector{joystick, joystickCustom}
                  : std::vector{leftButton, rightButton, leftButtonCustom, rightButtonCustom};

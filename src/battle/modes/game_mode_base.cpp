@@ -38,13 +38,13 @@ void GameModeBase::OnSpecialAttackReady(bool status) {
 }
 
 void GameModeBase::OnPlayerHit(DamageInfo damageInfo) {
-  ShowDamage(playerController->transform, damageInfo);
+  ShowHurt(playerController->transform, damageInfo);
 }
 
 void GameModeBase::OnPlayerHeal(int amount) { ShowHeal(playerController->transform, amount); }
 
 void GameModeBase::OnPlayerDead(DamageInfo damageInfo) {
-  ShowDamage(playerController->transform, damageInfo);
+  ShowHurt(playerController->transform, damageInfo);
   StartRoutine(GameOver());
 }
 

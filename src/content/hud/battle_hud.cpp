@@ -19,18 +19,6 @@ Widget<UiText> AddCounter(GameObject& readouts, std::string_view icon, int place
   return Counter(readouts, icon).Width(150).At(kTopRight, {-108 - 160 * place, -26});
 }
 
-// A line of news across the upper middle of the screen.
-Widget<StackLayout> AddToast(GameObject& readouts, std::string_view icon, const char* sound,
-                             float top) {
-  const auto toast = Row(readouts, 12).Height(64).CenteredAt(kTop, {0, -top}).Hidden();
-  toast->padding = {110, 0};
-  toast.With<Entrance>()->sound = sound;
-  toast.With<Toast>();
-  Surface(toast, "streak", Theme::kInk.WithAlpha(0.75f)).Floating();
-  Icon(toast, icon, 56);
-  return toast;
-}
-
 }  // namespace
 
 BattleHud AddBattleHud(GameObject& root) {
@@ -71,7 +59,7 @@ LevelUpManager& AddLevelDisplay(const BattleHud& hud) {
   hud.bars.levelText = level.levelText = Label(row, "", kCaptionText.In(Theme::kGold));
   hud.bars.XPFill = level.XPFill = Bar(row, Theme::kGold).Size(150, 14);
 
-  const auto toast = AddToast(hud.readouts, "upgrade", "sound/level_up", 170);
+  const auto toast = NewsLine(hud.readouts, "upgrade", "sound/level_up", 170);
   Label(toast, "Level", kTitleText);
   level.newlevelText = Label(toast, "", kTitleText.In(Theme::kGold));
   level.newLevelNotification = toast;
@@ -83,7 +71,7 @@ void AddGemDisplay(const BattleHud& hud) {
 }
 
 void AddTicketDisplay(const BattleHud& hud) {
-  const auto toast = AddToast(hud.readouts, "ticket", "sound/ui_reward", 240);
+  const auto toast = NewsLine(hud.readouts, "ticket", "sound/ui_reward", 240);
   hud.currency.spinTicketNotification = toast;
   hud.currency.SpinTicketCollectedDisplay = hud.manager.SpinTicketCollectedDisplay =
       Label(toast, "", kTitleText.Sized(44).In(Theme::kSpecial));

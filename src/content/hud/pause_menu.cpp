@@ -46,6 +46,7 @@ void AddPauseMenu(GameObject& parent, UiManager& manager,
   const auto pause = IconButton(parent, "Pause", "pause").At(kTopRight, {-20, -16});
   pause->shortcut = UiButton::Shortcut::Pause;
   const ModalWindow menu = Modal(parent, "PauseMenu", "Paused", {900, 446});
+  GrowWithControls(menu);
   const ModalWindow settings = SettingsPanel(parent, SettingsPlace::Battle);
   GameObject& editor = AddLayoutEditor(parent, controls, manager, menu.root);
 

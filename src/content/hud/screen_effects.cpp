@@ -18,6 +18,8 @@ void BuildPopUp(GameObject& object) {
   label.transform.SetLocalScale(Vec3(kHeight * 10 / PopUpTextManager::kUsualSize));
   auto& popUp = object.AddComponent<PopUpText>();
   popUp.textMeshPro = label.AddComponent<WorldText>();
+  // Thick enough to read over any scenery.
+  popUp.textMeshPro->outline = 0.14f;
   popUp.scaleDuration = 0.08f;
   popUp.moveDuration = 0.75f;
   popUp.fadeDuration = 0.75f;

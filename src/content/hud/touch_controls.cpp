@@ -4,8 +4,7 @@
 #include "battle/hud/move_joystick.h"
 #include "content/widgets/motion.h"
 #include "engine/ui/canvas.h"
-#include "profile/save/secure_store.h"
-#include "profile/save/stored_keys.h"
+#include "profile/menus/menu_settings.h"
 
 namespace brumax {
 namespace {
@@ -171,7 +170,7 @@ std::vector<Widget<UiImage>> AddTouchControls(GameObject& parent, Ref<UiImage> c
   }
   if (charge) ShowCharge(controls[kSpecial], *charge);
 
-  const bool stick = SecureStore::GetBool(keys::kControl, false);
+  const bool stick = StickChosen();
   controls[kStick].Object().SetActive(stick);
   for (int arrow : {kMoveLeft, kMoveRight}) controls[arrow].Object().SetActive(!stick);
   return controls;

@@ -26,7 +26,9 @@ MainMenu::MainMenu(GameObject& scene, GameObject& managers)
       screens(Box(canvas, "Screens")),
       windows(Box(canvas, "Windows")),
       counters(Box(canvas, "Counters")),
-      dialogs(Box(canvas, "Dialogs")) {}
+      dialogs(Box(canvas, "Dialogs")) {
+  note = Label(NewsLine(canvas, "alert", "sound/ui_deny", 150).Named("Note"), "", kBodyText);
+}
 
 MenuScreen MainMenu::AddScreen(std::string name, std::string title) const {
   const auto root = Page(screens, std::move(name)).Hidden();
@@ -36,6 +38,13 @@ MenuScreen MainMenu::AddScreen(std::string name, std::string title) const {
   Label(root, std::move(title), kTitleText.Sized(68)).Height(72).At(kTopLeft, {36, -14});
   const auto close = BackButton(root).At(kTopRight, {-24, -14}).OnClick(stack, &ScreenStack::Back);
   return {root, body, close};
+}
+
+std::function<void()> MainMenu::Telling(std::string text) const {
+  return [note = note, text = std::move(text)] {
+    note->text = text;
+    Ref(note->transform.Parent()->gameObject.GetComponent<Toast>())->Play();
+  };
 }
 
 std::function<void()> MainMenu::Opening(const MenuScreen& screen) const {

@@ -46,6 +46,11 @@ class MainMenu {
 
   MenuScreen AddScreen(std::string name, std::string title) const;
   std::function<void()> Opening(const MenuScreen& screen) const;
+  // Says for a moment, over every window, why a tap did nothing more.
+  std::function<void()> Telling(std::string text) const;
+
+ private:
+  Ref<UiText> note;
 };
 
 }  // namespace brumax

@@ -30,11 +30,34 @@ class RosterMark : public Component {
   }
 };
 
+// Walks the carousel to the portrait that was tapped, a monster at a time, the shorter way round.
+class RosterWalk : public Component {
+ public:
+  Ref<MonsterSelection> selection;
+  int count = 0, wanted = -1;
+
+  void OnLateFrame() override {
+    if (wanted < 0) return;
+    const int current = selection->CurrentMonster();
+    if (current == wanted) {
+      wanted = -1;
+    } else if ((wanted - current + count) % count <= count / 2) {
+      selection->NextMoster();
+    } else {
+      selection->PreviousMonster();
+    }
+  }
+};
+
 void AddRosterStrip(GameObject& stage, MonsterSelection& selection) {
-  const auto strip = Row(stage, 14).At(kBottom);
+  const auto strip = Row(stage, 8).At(kBottom);
+  auto& walk = *strip.With<RosterWalk>();
+  walk.selection = selection;
   int index = 0;
   for (const auto& monster : CharacterManager::Instance()->GetCharacters()) {
     const auto tile = Well(strip).Size(72, 72);
+    Pressable(tile, monster->ID + "Portrait").OnClick([&walk, index] { walk.wanted = index; });
+    ++walk.count;
     auto& mark = *tile.With<RosterMark>();
     mark.selection = selection;
     mark.index = index++;

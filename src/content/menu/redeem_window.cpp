@@ -29,6 +29,9 @@ UnlockCodes& AddRedeemWindow(MainMenu& menu, const Home& home) {
   const auto field = Field(column, "CodeField", "Gift code").Width(480);
   field->onSubmit.Add(&codes, [&codes](const std::string&) { codes.GetInput(); });
   codes._InputField = field;
+  codes.OnRefused.Add([used = menu.Telling("That code has been used already."),
+                       wrong = menu.Telling("There is no such code. Capitals matter.")](
+                          bool wasUsed) { (wasUsed ? used : wrong)(); });
   Button(column, "Submit", "Redeem", Tone::Confirm, "code").OnClick(codes, &UnlockCodes::GetInput);
   home.redeem.OnClick(Showing(window.root)).OnClick(*field, &TextField::BeginEditing);
 

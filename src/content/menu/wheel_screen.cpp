@@ -5,30 +5,41 @@
 #include "engine/audio/audio_source.h"
 #include "profile/economy/shop_manager.h"
 #include "profile/rewards/wheel.h"
+#include "profile/save/secure_store.h"
+#include "profile/save/stored_keys.h"
 #include "profile/services/ads.h"
 
 namespace brumax {
 namespace {
 
-// The wheel itself turns in jumps. Its painted face chases it, and so turns smoothly.
+// The wheel itself turns in jumps. Its painted face chases it, and so turns smoothly, while the
+// prizes painted on it stay upright, so that none reads upside down wherever the wheel stops.
 class WheelFace : public Component {
  public:
   Ref<Transform> wheel;
+  std::vector<Ref<Transform>> upright;
 
   void OnLateFrame() override {
     const float share = 1 - std::exp(-11 * Time::Delta());
     transform.SetLocalRotation(Slerp(transform.LocalRotation(), wheel->LocalRotation(), share));
+    for (const Ref<Transform>& prize : upright) prize->SetRotation({1, 0, 0, 0});
   }
 };
 
 // The wheel turns anticlockwise beneath a pointer at the top, so its prizes run clockwise.
-void PaintPrizes(GameObject& face) {
+void PaintPrizes(WheelFace& face) {
   float angle = 0;
   for (const Reward& prize : Wheel::kPrizes) {
-    const auto sector = Box(face, "Sector");
+    const auto sector = Box(face.gameObject, "Sector");
     sector.Object().transform.SetLocalRotation(AboutZ(-angle));
-    Label(sector, std::to_string(prize.Amount), kTitleText.Sized(46)).CenteredAt(kTop, {0, -68});
-    Icon(sector, prize.Type == RewardType::Gem ? "gem" : "gold", 48).CenteredAt(kTop, {0, -122});
+    face.upright.emplace_back(Label(sector, std::to_string(prize.Amount), kTitleText.Sized(46))
+                                  .CenteredAt(kTop, {0, -68})
+                                  .Object()
+                                  .transform);
+    face.upright.emplace_back(Icon(sector, prize.Type == RewardType::Gem ? "gem" : "gold", 48)
+                                  .CenteredAt(kTop, {0, -122})
+                                  .Object()
+                                  .transform);
     angle += Wheel::kSectorAngle;
   }
 }
@@ -40,8 +51,9 @@ Wheel& AddWheel(GameObject& body) {
   wheel.gameObject.AddComponent<AudioSource>().clip = AudioClip("sound/ui_swipe");
   wheel.OnStep.Add([] { Audio::Play(AudioClip("sound/ui_tick")); });
   const auto face = Image(stand, Sprites::Get("menu/wheel_face"), {484, 484});
-  face.With<WheelFace>()->wheel = wheel.transform;
-  PaintPrizes(face);
+  auto& painted = *face.With<WheelFace>();
+  painted.wheel = wheel.transform;
+  PaintPrizes(painted);
   Image(stand, Sprites::Get("menu/wheel_frame"), {572, 594});
   wheel.SpinParticle = AddEffect(stand, "gold", {}, 3 * kPixelsPerUnit);
   return wheel;
@@ -77,14 +89,20 @@ void AddWheelScreen(MainMenu& menu, const Home& home) {
   Icon(column, "ticket", 96);
   Paragraph(column, "A spin costs one ticket. Each boss beaten in Survival pays two.",
             kBodyText.Sized(24));
+  const auto noTicket = menu.Telling("No spin ticket left. Beat a boss, or take a free one.");
   wheel.spinButon = Button(column, "Spin", "Spin", Tone::Primary, "wheel")
                         .FillWidth()
                         .Height(88)
+                        .OnClick([noTicket] {
+                          if (SecureStore::GetInt(keys::kTotalSpinTicket) <= 0) noTicket();
+                        })
                         .OnClick(wheel, &Wheel::SpinWheel);
   screen.root->first = wheel.spinButon;
+  auto& ads = *menu.managers.GetComponent<Ads>();
+  ads.offline = menu.Telling("No connection. The free ticket needs one.");
   Button(column, "FreeTicket", "Free ticket", Tone::Info, "video")
       .FillWidth()
-      .OnClick(*menu.managers.GetComponent<Ads>(), &Ads::SpinTicketButton);
+      .OnClick(ads, &Ads::SpinTicketButton);
   Label(column, "The free ticket needs a connection.", kSmallText);
 }
 

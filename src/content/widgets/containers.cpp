@@ -102,6 +102,11 @@ ModalWindow Modal(GameObject& parent, std::string name, std::string title, Vec2 
   return {root, panel, body, heading, close};
 }
 
+void GrowWithControls(const ModalWindow& window) {
+  UiRect& panel = window.panel.Frame();
+  panel.leastSize.y = panel.sizeDelta.y * Theme::kLeastTouch / Theme::kTouch;
+}
+
 std::function<void()> Showing(Ref<GameObject> object) {
   return [object] { object->SetActive(true); };
 }

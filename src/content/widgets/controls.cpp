@@ -8,6 +8,7 @@ namespace {
 constexpr float kLip = 7;  // the dark edge beneath a button's face
 
 ControlLook& Dress(UiControl& control, float pressedScale) {
+  RectOf(control).leastSize = Vec2(Theme::kLeastTouch);
   auto& look = control.gameObject.AddComponent<ControlLook>();
   look.control = control;
   look.pressedScale = pressedScale;

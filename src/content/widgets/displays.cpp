@@ -90,4 +90,15 @@ Widget<UiImage> Badge(GameObject& parent) {
   return badge;
 }
 
+Widget<StackLayout> NewsLine(GameObject& parent, std::string_view icon, const char* sound,
+                             float top) {
+  const auto line = Row(parent, 12).Height(64).CenteredAt(kTop, {0, -top}).Hidden();
+  line->padding = {110, 0};
+  line.With<Entrance>()->sound = sound;
+  line.With<Toast>();
+  Surface(line, "streak", Theme::kInk.WithAlpha(0.75f)).Floating();
+  Icon(line, icon, 56);
+  return line;
+}
+
 }  // namespace brumax

@@ -41,9 +41,10 @@ class Toast : public Component {
   float seconds = 2.5f;
 
   void OnEnable() override { StartRoutine(HideLater()); }
+  // From the start, even if it is showing.
+  void Play();
 
  private:
-  void Play();
   Routine HideLater();
 };
 

@@ -59,8 +59,11 @@ ModalWindow SettingsPanel(GameObject& parent, SettingsPlace place) {
   const bool inMenu = place == SettingsPlace::MainMenu;
   auto& settings = *Box(parent, "MenuSettings").Floating().With<MenuSettings>();
   settings.audioMixer = Audio::Mixer();
-  const ModalWindow window = Modal(parent, "SettingsWindow", "Settings", {720, inMenu ? 590 : 460});
-  const auto column = Column(window.body, 10);
+  const ModalWindow window = Modal(parent, "SettingsWindow", "Settings", {720, inMenu ? 560 : 460});
+  GrowWithControls(window);
+  // Beneath the menu's counters, which stay in sight.
+  if (inMenu) window.panel.At(kTop, {0, -128});
+  const auto column = Column(window.body, 6);
   if (inMenu) LevelRow(column, settings);
   settings.masterSlider = VolumeRow(column, "sound", "Volume", settings, keys::kMasterVolume,
                                     &MenuSettings::SetMasterVolume);
@@ -71,15 +74,13 @@ ModalWindow SettingsPanel(GameObject& parent, SettingsPlace place) {
   ControlRow(column, settings, place);
   if (!inMenu) return window;
 
-  const auto buttons = Row(column).FillWidth().Height(Theme::kTouch + 10);
+  const auto buttons = Row(column).FillWidth();
   const auto link = DataNode::Load("services.json").Get<std::string>("website");
   Button(buttons, "Website", "Website", Tone::Secondary, "link")
       .FillWidth()
-      .At(kBottom)
       .OnClick([&settings, link] { settings.OpenLink(link); });
   Button(buttons, "Quit", "Quit", Tone::Danger, "power")
       .FillWidth()
-      .At(kBottom)
       .OnClick(settings, &MenuSettings::QuitGame);
   return window;
 }

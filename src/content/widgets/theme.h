@@ -20,8 +20,9 @@ struct Theme {
   static constexpr Color kViolet = Color::Hex(0xb57bff);
   static constexpr Color kTrail = Color::Hex(0xfff3b0);
 
-  // No touch target is smaller than this. At 4:3 it is still 58 pixels on a 1024 wide screen.
-  static constexpr float kTouch = 72;
+  // The size of a touch target. None is ever smaller than the least, in 720ths of the screen's
+  // height: on a taller canvas, as at 4:3, controls grow to keep it.
+  static constexpr float kTouch = 72, kLeastTouch = 66;
   // Between a widget and the screen's edge, and between neighbours.
   static constexpr float kMargin = 24, kGap = 16;
 

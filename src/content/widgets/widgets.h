@@ -71,6 +71,10 @@ Widget<UiImage> Bar(GameObject& parent, Color color);
 Widget<UiSlider> ProgressBar(GameObject& parent, Color color = Theme::kEmber);
 // A pulsing "!" on its parent's top right corner.
 Widget<UiImage> Badge(GameObject& parent);
+// A line of news across the upper middle of the screen, `top` beneath its top, hidden. Put what
+// it says in it after the icon, and `Play()` its `Toast` to show it for a moment.
+Widget<StackLayout> NewsLine(GameObject& parent, std::string_view icon, const char* sound,
+                             float top);
 
 // Controls. `name` is what playtest's `tap` goes by.
 
@@ -102,6 +106,9 @@ struct ModalWindow {
 };
 // At most 1180x620, so that the title and the close button stay on the screen.
 ModalWindow Modal(GameObject& parent, std::string name, std::string title, Vec2 size);
+// For a window that is mostly a stack of controls: on a taller canvas, where they grow, it grows
+// with them.
+void GrowWithControls(const ModalWindow& window);
 
 // Actions for `OnClick`.
 std::function<void()> Showing(Ref<GameObject> object);

@@ -13,6 +13,8 @@ float Canvas::Scale() {
   return std::min(fit.x, fit.y);
 }
 
+float Canvas::Tallness() { return Screen::Size().y / Scale() / kReferenceSize.y; }
+
 void Canvas::LayOut() {
   const Vec2 screen = Screen::Size();
   rect.sizeDelta = screen / Scale();

@@ -19,6 +19,8 @@ class Canvas : public Component, public RendererHost {
 
   // Screen pixels to a unit.
   static float Scale();
+  // How many times the reference height the canvas is: 1 at 16:9 and wider, 4/3 at 4:3.
+  static float Tallness();
   void LayOut();
 
   void OnBuilt() override { LayOut(); }

@@ -15,12 +15,20 @@ std::vector<UiRect*> Layout::Items() const {
 float StackLayout::FixedLength(const std::vector<UiRect*>& items) const {
   const int along = int(axis);
   float length = items.empty() ? 0 : spacing * float(items.size() - 1);
-  for (const UiRect* item : items) length += item->Stretches(along) ? 0 : item->sizeDelta[along];
+  for (const UiRect* item : items) length += item->Stretches(along) ? 0 : item->FixedLength(along);
   return length;
 }
 
 void StackLayout::Fit(UiRect& rect) {
-  if (fitContent) rect.sizeDelta[int(axis)] = FixedLength(Items()) + 2 * padding[int(axis)];
+  const auto items = Items();
+  if (fitContent) rect.sizeDelta[int(axis)] = FixedLength(items) + 2 * padding[int(axis)];
+  // Across, it is never smaller than the least of what it holds.
+  const int across = 1 - int(axis);
+  rect.leastSize[across] = 0;
+  for (const UiRect* item : items) {
+    rect.leastSize[across] =
+        std::max(rect.leastSize[across], item->leastSize[across] + 2 * padding[across]);
+  }
 }
 
 void StackLayout::Arrange(const UiRect& rect) const {
@@ -34,7 +42,7 @@ void StackLayout::Arrange(const UiRect& rect) const {
   float start = stretching > 0 ? 0 : spare * gather;
   for (UiRect* item : items) {
     const float length =
-        item->Stretches(along) ? std::max(spare, 0.f) / stretching : item->sizeDelta[along];
+        item->Stretches(along) ? std::max(spare, 0.f) / stretching : item->FixedLength(along);
     Rect cell = room;
     cell.min[along] = axis == Axis::Horizontal ? room.min.x + start : room.max.y - start - length;
     cell.max[along] = cell.min[along] + length;

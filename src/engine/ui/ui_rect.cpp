@@ -1,5 +1,6 @@
 #include "engine/ui/ui_rect.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
 namespace brumax {
@@ -27,11 +28,15 @@ void PlaceChildren(UiRect& rect, bool includeInactive) {
 
 }  // namespace
 
+Vec2 UiRect::LeastSize() const {
+  return leastSize == Vec2(0) ? leastSize : leastSize * Canvas::Tallness();
+}
+
 void UiRect::PlaceIn(const Rect& newArea) {
   area = newArea;
   placed = true;
   const Vec2 low = area.min + anchorMin * area.Size(), high = area.min + anchorMax * area.Size();
-  size = glm::max(high - low + sizeDelta, Vec2(0));
+  size = glm::max(high - low + sizeDelta, glm::max(LeastSize(), Vec2(0)));
   const Vec2 point = low + (high - low) * pivot;
   if (point == anchorPoint) return;
   const Vec2 offset = AnchoredPosition();

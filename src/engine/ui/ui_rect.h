@@ -16,10 +16,18 @@ class UiRect : public Component {
   Vec2 sizeDelta;
   // Placed in the whole parent, even if that has a layout.
   bool ignoreLayout = false;
+  // The smallest it may be on a canvas of the reference height. On a taller canvas, where the
+  // reference width fits and the height has room to spare, it grows with the height, so that it
+  // keeps its share of the screen: a thumb's target stays as large at 4:3 as at 16:9.
+  Vec2 leastSize;
 
   Vec2 AnchoredPosition() const { return Vec2(transform.LocalPosition()) - anchorPoint; }
   void SetAnchoredPosition(Vec2 position) { transform.SetLocalPosition(anchorPoint + position); }
   bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
+  // `leastSize` on this screen.
+  Vec2 LeastSize() const;
+  // What it takes up along that axis when that axis doesn't stretch.
+  float FixedLength(int axis) const { return std::max(sizeDelta[axis], LeastSize()[axis]); }
 
   // These are as of the last layout, which is renewed every frame.
   Vec2 Size() const { return size; }

@@ -26,6 +26,8 @@ void ArcadeStageButton::LoadScene() {
 
 void ArcadeController::OnCreate() {
   goldInputField->SetText("0");
+  // A start, not the first digit of what is typed.
+  goldInputField->replacesOnEdit = true;
   gemOutputDisplay->text = "0";
   goldInputField->onValueChanged.Add(this, [this](const std::string&) { ConvertGoldToGems(); });
   convertButton->onClick.Add(this, &ArcadeController::ConvertGoldToGems);

@@ -40,9 +40,7 @@ void MenuSettings::LoadVolume(std::string_view parameter, UiSlider& slider) {
   slider.SetValue(volume);
 }
 
-void MenuSettings::CheckCurrentControl() {
-  if (SecureStore::GetBool(keys::kControl, true)) controlToggle->SetOnSilently(true);
-}
+void MenuSettings::CheckCurrentControl() { controlToggle->SetOnSilently(StickChosen()); }
 
 void MenuSettings::SetMasterVolume(float) { SetVolume(keys::kMasterVolume, masterSlider->Value()); }
 void MenuSettings::SetMusicVolume(float) { SetVolume(keys::kMusicVolume, musicSlider->Value()); }
@@ -63,6 +61,8 @@ void MenuSettings::SaveAllVolume() {
 }
 
 void MenuSettings::SetControl(bool status) { SecureStore::SetBool(keys::kControl, status); }
+
+bool StickChosen() { return SecureStore::GetBool(keys::kControl, false); }
 
 void MenuSettings::OpenLink(const std::string& link) { App::OpenUrl(link); }
 

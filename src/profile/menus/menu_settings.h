@@ -44,4 +44,8 @@ class MenuSettings : public Component {
   void SaveAllVolume();
 };
 
+// The stored control choice, which the settings' toggle shows and battles use. A profile that has
+// never chosen plays with the left and right buttons.
+bool StickChosen();
+
 }  // namespace brumax

@@ -26,7 +26,9 @@ void UnlockCodes::GetInput() {
 
 void UnlockCodes::CompareAnswer(const std::string& guess) {
   const auto entry = std::ranges::find(redeemCodes, guess, &RedeemCode::Code);
-  if (entry == redeemCodes.end() || entry->status == keys::kGiven) return;
+  if (entry == redeemCodes.end() || entry->status == keys::kGiven) {
+    return OnRefused.Raise(entry != redeemCodes.end());
+  }
   entry->status = keys::kGiven;
   SecureStore::SetString(entry->PackName, keys::kGiven);
   if (entry->isGem) return shopManager->AddGem(float(entry->gemAmount));

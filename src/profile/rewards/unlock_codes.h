@@ -1,5 +1,4 @@
-// Gift codes, each good for one pack once. A wrong or used code gets no answer. It sits on the
-// `ShopManager`'s object.
+// Gift codes, each good for one pack once. It sits on the `ShopManager`'s object.
 #pragma once
 
 #include "engine/core/component.h"
@@ -27,6 +26,8 @@ class UnlockCodes : public Component {
   Ref<GameObject> Alert;
   Ref<UiText> GoldGiven, WheelTicketGiven, PackName;
   std::vector<RedeemCode> redeemCodes;
+  // A code that grants nothing: true if it was used before, false if there is no such code.
+  Event<bool> OnRefused;
 
   void OnFirstFrame() override;
 

@@ -56,7 +56,11 @@ void Ads::RewardedAdSwapCharacter() {
 }
 
 void Ads::SpinTicketButton() {
-  CheckInternet::Instance()->IsConnetedToInternet([] { Offer(GiveSpinTicket); });
+  CheckInternet::Instance()->IsConnetedToInternet([] { Offer(GiveSpinTicket); },
+                                                  [] {
+                                                    if (Ads::Instance() && Ads::Instance()->offline)
+                                                      Ads::Instance()->offline();
+                                                  });
 }
 
 void SlotMachineHandler::OnSlotRewardReceive(int count) {

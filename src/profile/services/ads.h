@@ -15,6 +15,8 @@ class Ads : public Component {
   std::function<bool()> isPlayerDead;
   // Raised once each reward is paid; an advertisement closed early pays nothing.
   Event<> OnRespawnPaid, OnDoubleGoldPaid;
+  // The menu's answer when the ticket can't be offered for want of a connection.
+  std::function<void()> offline;
 
   void OnCreate() override { instance = this; }
 
@@ -23,7 +25,7 @@ class Ads : public Component {
   void RewardedAdDoubleGold();
   void RewardedAdSpin();
   void RewardedAdSwapCharacter();
-  // The ticket is offered only if the web can be reached.
+  // The ticket is offered only if the web can be reached; otherwise the player is told so.
   void SpinTicketButton();
 
  private:

@@ -31,9 +31,12 @@ class MenuWidgetsTest : public EngineTest {
 TEST_F(MenuWidgetsTest, SettingsStoreNothingUntilChangedAndApplyWithoutBeingOpened) {
   MenuSettings& fresh = OpenSettings();
   EXPECT_EQ(fresh.levelText->text + " " + fresh.ExpText->text, "1 0/200");
-  EXPECT_TRUE(fresh.controlToggle->IsOn());
+  // What the toggle shows is what battles use.
+  EXPECT_FALSE(fresh.controlToggle->IsOn() || StickChosen());
   EXPECT_FALSE(SecureStore::Has(keys::kControl) || Preferences::Has(keys::kMusicVolume));
   fresh.musicSlider->SetValue(-12);
+  fresh.controlToggle->SetOn(true);
+  EXPECT_TRUE(StickChosen());
   fresh.controlToggle->SetOn(false);
 
   Restart();

@@ -39,6 +39,28 @@ TEST_F(LayoutTest, AStackSkipsHiddenChildrenAndSharesWhatIsLeft) {
   EXPECT_EQ(stretching.ScreenRect().max.x, 640 + 250);
 }
 
+// A target of 66 in a row of 40 targets, beside a label of 40, at the reference height.
+TEST_F(LayoutTest, ALeastSizeKeepsItsShareOfTheScreensHeightAndWidensItsRow) {
+  auto& row = Add<StackLayout>(canvas, {}, {0, 40});
+  row.fitContent = true;
+  UiRect& target = Add(row, {}, {40, 40});
+  target.leastSize = Vec2(66);
+  const UiRect& label = Add(row, {}, {40, 40});
+  for (const auto& [screen, tallness] : {std::pair(Vec2(1280, 720), 1.f),
+                                         {{2400, 1080}, 1.f},
+                                         {{1024, 768}, 4 / 3.f},
+                                         {{1280, 1024}, 1024 / 720.f}}) {
+    Display::Resize(int(screen.x), int(screen.y));
+    Step();
+    EXPECT_NEAR(Canvas::Tallness(), tallness, 1e-4f) << screen.x;
+    const float least = 66 * screen.y / 720;
+    EXPECT_NEAR(target.ScreenRect().Size().x, least, 0.01f) << screen.x;
+    EXPECT_NEAR(target.ScreenRect().Size().y, least, 0.01f) << screen.x;
+    EXPECT_NEAR(RectOf(row).ScreenRect().Size().y, least, 0.01f) << "the row holds it";
+    EXPECT_GE(label.ScreenRect().min.x, target.ScreenRect().max.x - 0.01f) << "no overlap";
+  }
+}
+
 TEST_F(LayoutTest, AGridGrowsByRowsAndCentresItsLastOne) {
   auto& grid = Add<GridLayout>(canvas, {}, {250, 0});
   grid.fitContent = true;

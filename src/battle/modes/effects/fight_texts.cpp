@@ -7,9 +7,12 @@
 namespace brumax {
 namespace {
 
-constexpr Color kSpecialColor{1, 0, 1, 1};
+// The special's own blue, as on its ring.
+constexpr Color kSpecialColor = Color::Hex(0x4fd8ff);
 constexpr Color kHitColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kCriticalColor{1, 0, 0, 1};
+// What the player's monster takes, unlike what it deals, whether critical or not.
+constexpr Color kHurtColor = Color::Hex(0xff5cc8);
 constexpr Color kHealColor{0, 1, 0, 1};
 
 void ShowText(Transform& where, const std::string& text, Color color) {
@@ -23,6 +26,10 @@ void ShowDamage(Transform& where, DamageInfo damageInfo) {
            damageInfo.critical ? kCriticalColor : kHitColor);
 }
 
+void ShowHurt(Transform& where, DamageInfo damageInfo) {
+  ShowText(where, fmt::format("-{}", damageInfo.damage), kHurtColor);
+}
+
 void ShowHeal(Transform& where, int amount) {
   ShowText(where, fmt::format("+{}", amount), kHealColor);
 }
@@ -34,7 +41,7 @@ void ShowTextsOver(PlayerController& monster) {
   // The monster may not have been created yet, and then doesn't know its parts.
   HealthController& health = *Ref(monster.gameObject.GetComponent<HealthController>());
   for (auto* blow : {&health.OnHit, &health.OnDie}) {
-    blow->Add([&where](DamageInfo info) { ShowDamage(where, info); });
+    blow->Add([&where](DamageInfo info) { ShowHurt(where, info); });
   }
   health.OnHeal.Add([&where](int amount) { ShowHeal(where, amount); });
   Ref(monster.gameObject.GetComponent<CharacterCombatController>())

@@ -8,7 +8,9 @@ namespace brumax {
 class EnemyBase;
 class PlayerController;
 
+// What a fighter takes from the player's monster, and what the monster takes.
 void ShowDamage(Transform& where, DamageInfo damageInfo);
+void ShowHurt(Transform& where, DamageInfo damageInfo);
 void ShowHeal(Transform& where, int amount);
 void ShowSpecialReady(Transform& where);
 

@@ -22,6 +22,7 @@ void TextField::SetText(std::string_view newText) {
 bool TextField::IsEditing() const { return Ui::current->editing == this; }
 
 void TextField::BeginEditing() {
+  if (!IsEditing()) replacing = replacesOnEdit;
   Ui::StopEditingUnless(this);
   Ui::current->editing = this;
 }
@@ -34,7 +35,9 @@ void TextField::EndEditing() {
 
 void TextField::Edit() {
   const auto wentDown = [](const char* path) { return Input::WentDown(Control(path)); };
-  if (!Input::Typed().empty()) SetText(text + Input::Typed());
+  if (!Input::Typed().empty()) {
+    SetText((std::exchange(replacing, false) ? "" : text) + Input::Typed());
+  }
   const bool entered = wentDown("<Keyboard>/enter") || wentDown("<Keyboard>/numpadEnter") ||
                        wentDown("<Gamepad>/buttonSouth");
   const bool left = wentDown("<Keyboard>/escape") || wentDown("<Keyboard>/tab") ||

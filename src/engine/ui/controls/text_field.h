@@ -15,6 +15,8 @@ class TextField : public UiControl {
   Ref<GameObject> placeholder, caret;
   // In characters.
   int maxLength = 32;
+  // Each editing starts with the whole text chosen, so that the first key replaces it.
+  bool replacesOnEdit = false;
   // `onSubmit` comes after `onEndEdit`, when Enter ended the editing.
   Event<const std::string&> onValueChanged, onEndEdit, onSubmit;
 
@@ -33,6 +35,7 @@ class TextField : public UiControl {
 
  private:
   std::string text;
+  bool replacing = false;
 };
 
 }  // namespace brumax

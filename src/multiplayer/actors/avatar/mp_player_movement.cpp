@@ -9,8 +9,7 @@
 #include "multiplayer/actors/avatar/mp_stamina.h"
 #include "multiplayer/match/mp_camera.h"
 #include "multiplayer/match/mp_ui_manager.h"
-#include "profile/save/secure_store.h"
-#include "profile/save/stored_keys.h"
+#include "profile/menus/menu_settings.h"
 
 namespace brumax {
 namespace {
@@ -33,7 +32,7 @@ void MP_PlayerMovement::OnCreate() {
 }
 
 void MP_PlayerMovement::SetControls() {
-  isjoystick = SecureStore::GetBool(keys::kControl, false);
+  isjoystick = StickChosen();
   joystick->SetActive(isjoystick);
   leftButton->SetActive(!isjoystick);
   rightButton->SetActive(!isjoystick);

@@ -6,8 +6,10 @@
 
 namespace brumax {
 
-void CheckInternet::IsConnetedToInternet(std::function<void()> success) {
+void CheckInternet::IsConnetedToInternet(std::function<void()> success,
+                                         std::function<void()> failure) {
   connectionSuccess = std::move(success);
+  connectionFailure = std::move(failure);
   StopRoutine(probe);
   probe = StartRoutine(Probe());
 }
@@ -15,7 +17,8 @@ void CheckInternet::IsConnetedToInternet(std::function<void()> success) {
 Routine CheckInternet::Probe() {
   WebRequest request("http://" + DataNode::Load("services.json")["hosts"].Get<std::string>("page"));
   co_await request.Done();
-  if (request.Succeeded() && connectionSuccess) connectionSuccess();
+  const auto& answer = request.Succeeded() ? connectionSuccess : connectionFailure;
+  if (answer) answer();
   Log::Info("{}", request.Succeeded() ? "True" : "False");
 }
 
