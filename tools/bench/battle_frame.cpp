@@ -1,4 +1,6 @@
 // Drawn frames of survival's largest wave, in every environment, with the monster fighting.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -36,8 +38,20 @@ void Fight() {
   hold("d", (frame + 120) % 240 < 20);
 }
 
-void MeasureBattle() {
-  Engine engine(BenchConfig());
+// Each environment's object is named after it.
+std::string CurrentEnvironment(SurvivalGameMode& mode) {
+  for (const Ref<GameObject>& environment : mode.environmentSwitcher->environments) {
+    if (environment->IsActive()) return environment->name;
+  }
+  throw std::runtime_error("no environment is shown");
+}
+
+// At the size of a desktop window and of a wide phone. `suffix` follows the names of the figures.
+void MeasureBattle(int width, int height, const std::string& suffix) {
+  EngineConfig config = BenchConfig();
+  config.width = width;
+  config.height = height;
+  Engine engine(std::move(config));
   CreatePersistentObjects();
   engine.Open("Survival");
   SurvivalGameMode& mode = *SurvivalGameMode::GetSurvialGameMode();
@@ -57,16 +71,28 @@ void MeasureBattle() {
       if (i >= 0) milliseconds.push_back(seconds * 1000);
       drawCalls = std::max(drawCalls, Display::DrawCalls());
     }
+    Display::CountOverdraw(true);
+    Display::DrawAndWait();
+    Display::CountOverdraw(false);
+    const Overdraw overdraw = Display::LastOverdraw();
+    const std::string shown = CurrentEnvironment(mode);
+    Report(fmt::format("battle_overdraw_mean_{}{}", shown, suffix), overdraw.mean, "writes");
+    Report(fmt::format("battle_overdraw_most_{}{}", shown, suffix), overdraw.most, "writes");
   }
   if (std::ssize(GameObject::FindAllWithTag(tags::kEnemy)) < mode.maxNoOfEnemies) {
     throw std::runtime_error("the wave was not full");
   }
-  Report("battle_frame_ms", Percentile(milliseconds, 0.99), "ms");
-  Report("battle_frame_median_ms", Percentile(milliseconds, 0.5), "ms");
-  Report("battle_draw_calls", drawCalls, "calls");
+  Report("battle_frame_ms" + suffix, Percentile(milliseconds, 0.99), "ms");
+  Report("battle_frame_median_ms" + suffix, Percentile(milliseconds, 0.5), "ms");
+  Report("battle_draw_calls" + suffix, drawCalls, "calls");
 }
 
-const Benchmark kBattle("battle", MeasureBattle);
+void MeasureBattles() {
+  MeasureBattle(1280, 720, "");
+  MeasureBattle(2400, 1080, "_2400x1080");
+}
+
+const Benchmark kBattle("battle", MeasureBattles);
 
 }  // namespace
 }  // namespace brumax

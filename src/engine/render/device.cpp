@@ -44,6 +44,12 @@ void Premultiply(std::span<uint8_t> rgba) {
 
 uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
 
+// A painter's clip (y up) in whole pixels from the top left.
+Rect ScreenClip(const Rect& clip, float height) {
+  const Vec2 min = glm::round(clip.min), max = glm::round(clip.max);
+  return {{min.x, height - max.y}, {max.x, height - min.y}};
+}
+
 }  // namespace
 
 Device::Video::Video(bool offscreen) {
@@ -154,12 +160,14 @@ void Device::Submit(const Painter& painter) {
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
   incomplete |= !LoadMissing(painter);
   if (incomplete) return;
+  if (countingOverdraw) overdraw = Count(painter);
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
-    const Vec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.max);
-    if (max.x <= min.x || max.y <= min.y) continue;
-    const SDL_Rect clip{int(min.x), int(height - max.y), int(max.x - min.x), int(max.y - min.y)};
+    const Rect area = ScreenClip(batch.clip, height);
+    if (area.max.x <= area.min.x || area.max.y <= area.min.y) continue;
+    const SDL_Rect clip{int(area.min.x), int(area.min.y), int(area.max.x - area.min.x),
+                        int(area.max.y - area.min.y)};
     SDL_RenderSetClipRect(renderer.get(), &clip);
     // SDL checks every vertex that it is given, so give it only the batch's own stretch of them.
     const Painter::ScreenVertex& first = vertices[batch.firstVertex];
@@ -170,6 +178,22 @@ void Device::Submit(const Painter& painter) {
     ++drawCalls;
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+Overdraw Device::Count(const Painter& painter) const {
+  const Vec2 size = painter.clips.front().max;
+  OverdrawCounter counter(int(size.x), int(size.y));
+  const auto& vertices = painter.screenVertices;
+  for (const Painter::Batch& batch : painter.batches) {
+    const Rect clip = ScreenClip(batch.clip, size.y);
+    const auto at = [&](size_t i) {
+      return vertices[batch.firstVertex + batch.indices[i]].position;
+    };
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+      counter.AddTriangle(at(i), at(i + 1), at(i + 2), clip);
+    }
+  }
+  return counter.Result();
 }
 
 void Device::WriteGlyph(int x, int y, int width, int height, const std::vector<uint8_t>& coverage) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/display.h"
+#include "engine/render/overdraw.h"
 #include "engine/render/text/glyph_atlas.h"
 
 struct SDL_Renderer;
@@ -44,6 +45,9 @@ class Device {
 
   void DropTextures() { sceneChanged = true; }
   int DrawCalls() const { return drawCalls; }
+  // Counting costs more than drawing does.
+  void CountOverdraw(bool on) { countingOverdraw = on; }
+  Overdraw LastOverdraw() const { return overdraw; }
   size_t TextureBytes() const;
 
  private:
@@ -67,6 +71,7 @@ class Device {
   // False if the frame's time for loading ran out first.
   bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
+  Overdraw Count(const Painter& painter) const;
   void MakeRoom(size_t bytes);
 
   Video video;
@@ -80,6 +85,8 @@ class Device {
   bool inHurry = false, incomplete = false;
   uint64_t frame = 0;
   int drawCalls = 0;
+  bool countingOverdraw = false;
+  Overdraw overdraw;
 };
 
 }  // namespace brumax

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/render/overdraw.h"
 #include "engine/render/painter.h"
 
 union SDL_Event;
@@ -49,6 +50,9 @@ class Display : public Object {
   // Of the last frame or picture.
   static int DrawCalls();
   static size_t TextureBytes();
+  // From now on each frame counts how often its pixels are written, which takes a while.
+  static void CountOverdraw(bool on);
+  static Overdraw LastOverdraw();
 
   // The engine's steps. Neither does anything when headless.
   void PollEvents();

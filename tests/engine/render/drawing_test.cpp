@@ -68,6 +68,20 @@ TEST_F(Drawing, BatchesMergeOnlyWhereThatCannotChangeThePicture) {
   EXPECT_EQ(Display::DrawCalls(), 8);
 }
 
+TEST_F(Drawing, OverdrawCountsEachPixelOncePerPieceThatCoversItsCentre) {
+  Display::CountOverdraw(true);
+  Display::Capture(100, 100, kBlack, [](Painter& painter) {
+    // Two triangles that meet along a diagonal through pixel centres, over half of a square.
+    painter.DrawRect(nullptr, {{0, 0}, {100, 100}}, {}, {kRed.WithAlpha(0.5f)});
+    painter.PushClip({{0, 0}, {50, 100}});
+    painter.DrawRect(nullptr, {{0, 0}, {100, 100}}, {}, {kGreen.WithAlpha(0.5f)});
+    painter.PopClip();
+  });
+  Display::CountOverdraw(false);
+  EXPECT_DOUBLE_EQ(Display::LastOverdraw().mean, 1.5);
+  EXPECT_EQ(Display::LastOverdraw().most, 2);
+}
+
 TEST_F(Drawing, ClipsAddsAndLeavesNoDarkFringe) {
   const Picture picture = Display::Capture(100, 100, kRed, [](Painter& painter) {
     painter.PushClip({{0, 0}, {50, 20}});
