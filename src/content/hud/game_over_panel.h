@@ -7,8 +7,8 @@
 namespace brumax {
 
 // Hidden until the mode activates it. Survival's and arcade's show the run's results and offer
-// "Respawn" and "DoubleGold" through the scene's `Ads`, each until its reward is paid once in the run;
-// the respawn must hide the panel. Story's has only the ways out.
+// "Respawn" and "DoubleGold" through the scene's `Ads`, each until its reward is paid once in the
+// run; the respawn must hide the panel. Story's has only the ways out.
 GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode);
 
 // One figure of a battle's outcome, for a row.
