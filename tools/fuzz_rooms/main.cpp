@@ -2,12 +2,19 @@
 // the room service. Besides what the sanitizers find, it stops when
 //  - a decoded message doesn't survive being encoded and decoded again,
 //  - the service sends something that doesn't decode, or sends to a client that is gone,
-//  - a relayed message has a false sender or reaches another room, or
-//  - a room outlives its last client.
+//  - a relayed message has a false sender or reaches another room,
+//  - a room outlives its last client,
+//  - a client enters rooms more often than the service allows,
+//  - another player changes a player's property or fills its table beyond kMaxGivenProperties, or
+//  - a message that a client writes, however much it is asked to put in it, doesn't decode or is
+//    too long to send.
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <deque>
 #include <random>
 
 #include "engine/rooms/server/room_service.h"
@@ -18,6 +25,10 @@ namespace {
 
 constexpr int kClients = 6;
 constexpr int kInputsPerService = 2000;
+// Over any span of this many entries' time, a client enters at most the burst and that many more.
+constexpr int kEntrySpans = 10;
+// A client that mostly comes and goes.
+constexpr int kChurner = 4;
 
 class Mutator {
  public:
@@ -75,6 +86,31 @@ class Mutator {
         return StateMsg{stamp, Below(99999), {{view, {1, 2, 3}}, {1001, {}}}};
       default:
         return CallMsg{stamp, view, "Call", values};
+    }
+  }
+
+  // Over every limit that the game could ask a client to break.
+  RoomMessage Oversized() {
+    const std::string longest(Below(3) * kMaxPropertyBytes + Below(9), Below(2) ? '\n' : 'x');
+    Properties full;
+    for (int size = Below(3 * kMaxProperties); size > 0; --size) {
+      full[Word(26) + longest.substr(Below(longest.size() + 1))] = longest;
+    }
+    const NetValues values(Below(3 * kMaxArguments), Below(2) ? NetValue(NAN) : NetValue(INFINITY));
+    const SceneMsg stamp{-Below(3), Below(2) - 1};
+    switch (Below(6)) {
+      case 0:
+        return CreateRoomMsg{longest, "\xc3" + longest, {.maxPlayers = 99, .properties = full}};
+      case 1:
+        return PlayerPropertiesMsg{-1, Below(5), full};
+      case 2:
+        return RoomPropertiesMsg{full};
+      case 3:
+        return CallMsg{stamp, -Below(2), longest, values};
+      case 4:
+        return SpawnMsg{stamp, 1001, longest, {NAN, 0, INFINITY}, {NAN, 0, 0, 1}, 300, values};
+      default:
+        return StateMsg{stamp, -1, std::vector<ViewState>(Below(100), {-1, Bytes(Below(60))})};
     }
   }
 
@@ -147,6 +183,15 @@ class Trial : ClientLink {
       service.Connected(speaker, mutator.Below(50) ? kRoomProtocol : 0, "fuzz");
       if (mutator.Below(20)) message = HelloMsg{mutator.Below(8) ? "1" : "2"};
     }
+    if (speaker == kChurner && mutator.Below(2)) {
+      message = client.actor ? RoomMessage(LeaveRoomMsg{})
+                             : JoinRoomMsg{"Cy", mutator.Below(2) ? "a" : "b"};
+    }
+    if (mutator.Below(40) == 0) {
+      message = mutator.Oversized();
+      input = Encode(message);
+      Require(Decode(input) && input.size() <= kMaxClientMessageBytes, "a client wrote too much");
+    }
     input = Encode(message);
     // Half the clients are mostly honest, or no room would last long enough to be attacked.
     if (mutator.Below(100) < (speaker % 2 ? 75 : 2)) mutator.Mutate(input);
@@ -173,6 +218,8 @@ class Trial : ClientLink {
     std::string room;
     int actor = 0;
     int epoch = 0;
+    std::deque<int64_t> entries;       // When it entered its rooms, of late.
+    std::map<int, Properties> tables;  // The players' tables, as it was told them.
   };
 
   void Send(ClientId to, std::span<const uint8_t> packet, Delivery) override {
@@ -184,9 +231,22 @@ class Trial : ClientLink {
   template <class Message>
   void Check(Seen& to, const Message& message) {
     if constexpr (std::is_same_v<Message, JoinedRoomMsg>) {
-      to = {true, message.name, message.actor, message.epoch};
+      to.room = message.name;
+      to.actor = message.actor;
+      to.epoch = message.epoch;
+      to.tables.clear();
+      for (const RoomPlayer& player : message.players)
+        to.tables[player.actorNumber] = player.properties;
+      CountEntry(to);
     } else if constexpr (std::is_same_v<Message, LeaveRoomMsg>) {
-      to = {true, "", 0, 0};
+      to.room.clear();
+      to.actor = to.epoch = 0;
+    } else if constexpr (std::is_same_v<Message, PlayerEnteredMsg>) {
+      to.tables[message.player.actorNumber] = message.player.properties;
+    } else if constexpr (std::is_same_v<Message, PlayerLeftMsg>) {
+      to.tables.erase(message.actor);
+    } else if constexpr (std::is_same_v<Message, PlayerPropertiesMsg>) {
+      CheckGift(to, message);
     } else if constexpr (std::is_same_v<Message, LoadSceneMsg>) {
       ++totals.sceneLoads;
       to.epoch = message.epoch;
@@ -201,6 +261,30 @@ class Trial : ClientLink {
         RequireOwn(message.view);
       }
     }
+  }
+
+  void CountEntry(Seen& to) {
+    constexpr int64_t kSpanMs = kEntrySpans * RoomService::kMsPerRoomEntry;
+    to.entries.push_back(nowMs);
+    while (to.entries.front() <= nowMs - kSpanMs) to.entries.pop_front();
+    Require(std::ssize(to.entries) <= RoomService::kRoomEntryBurst + kEntrySpans,
+            "a client entered rooms too often");
+  }
+
+  // Only the owner's own reports may take a key away, change one or fill the table. Its owner
+  // isn't told of its own writes in every room, so only the others' copies are held to it.
+  void CheckGift(Seen& to, const PlayerPropertiesMsg& report) {
+    Properties& known = to.tables[report.actor];
+    if (report.sender != report.actor && to.actor != report.actor) {
+      const bool kept = std::ranges::all_of(known, [&](const auto& entry) {
+        const auto now = report.properties.find(entry.first);
+        return now != report.properties.end() && now->second == entry.second;
+      });
+      Require(kept, "another player changed a player's property");
+      Require(report.properties.size() <= std::max(kMaxGivenProperties, known.size()),
+              "another player filled a table");
+    }
+    known = report.properties;
   }
 
   void RequireOwn(int view) { Require(OwnerOfView(view) == seen[speaker].actor, "a foreign view"); }

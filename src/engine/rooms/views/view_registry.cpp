@@ -16,10 +16,8 @@ constexpr int64_t kMinStateGapWallMs = 10;
 GameObject* ViewRegistry::Instantiate(std::string_view templateName, Vec3 position, Quat rotation,
                                       int group, NetValues data) {
   if (!client.CurrentRoom() || templates.empty()) return nullptr;
-  const auto named = std::ranges::find(templates, templateName, [](const SpawnRule& each) {
-    return std::string_view(each.recipe.Name());
-  });
-  const int serial = named != templates.end() ? named->serial : 0;
+  const SpawnRule* named = Named(templateName);
+  const int serial = named ? named->serial : 0;
   const int view = serial > 0 ? LocalActor() * kViewIdsPerPlayer + serial : NextViewId();
   const Vec4 turn(rotation.x, rotation.y, rotation.z, rotation.w);
   const SpawnMsg spawn{{LocalActor()}, view,           std::string(templateName), position, turn,
@@ -141,18 +139,21 @@ bool ViewRegistry::Accepts(const CallMsg& call) const {
 
 // Null unless the spawn is acceptable in every way.
 const SpawnRule* ViewRegistry::RuleFor(const SpawnMsg& spawn) const {
-  const auto rule = std::ranges::find_if(
-      templates, [&](const SpawnRule& each) { return each.recipe.Name() == spawn.templateName; });
+  const SpawnRule* rule = Named(spawn.templateName);
   const int serial = spawn.view % kViewIdsPerPlayer;
-  const bool freeId = OwnerOfView(spawn.view) == spawn.sender && !Find(spawn.view) &&
-                      rule != templates.end() &&
+  const bool freeId = OwnerOfView(spawn.view) == spawn.sender && !Find(spawn.view) && rule &&
                       (rule->serial > 0 ? serial == rule->serial : !IsReserved(serial));
   const bool placed = IsPlace(spawn.position) && std::abs(spawn.position.z) <= kMaxCoordinate &&
                       std::abs(glm::length(spawn.rotation) - 1) < 0.01f;
-  const bool acceptable = rule != templates.end() && freeId && placed &&
-                          Allows(rule->sender, spawn.sender, spawn.view) &&
+  const bool acceptable = freeId && placed && Allows(rule->sender, spawn.sender, spawn.view) &&
                           Fits(spawn.data, rule->data);
-  return acceptable ? &*rule : nullptr;
+  return acceptable ? rule : nullptr;
+}
+
+const SpawnRule* ViewRegistry::Named(std::string_view templateName) const {
+  const auto rule = std::ranges::find_if(
+      templates, [&](const SpawnRule& each) { return each.recipe.Name() == templateName; });
+  return rule == templates.end() ? nullptr : &*rule;
 }
 
 GameObject& ViewRegistry::Build(const SpawnRule& rule, const SpawnMsg& spawn) {

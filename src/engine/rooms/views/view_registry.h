@@ -41,6 +41,7 @@ class ViewRegistry {
   bool Allows(SentBy rule, int sender, int viewId) const;
   bool Accepts(const CallMsg& call) const;
   const SpawnRule* RuleFor(const SpawnMsg& spawn) const;
+  const SpawnRule* Named(std::string_view templateName) const;
   GameObject& Build(const SpawnRule& rule, const SpawnMsg& spawn);
   bool IsReserved(int serial) const;
   int NextViewId();
