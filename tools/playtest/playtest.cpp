@@ -25,6 +25,7 @@ void Playtest::Step(int frames) {
       nextFrameDue = std::max(nextFrameDue + kFrame, std::chrono::steady_clock::now());
     }
     engine.Frame();
+    rehearsal.TakeSnapshot();
   }
 }
 

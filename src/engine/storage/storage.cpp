@@ -287,15 +287,22 @@ bool Storage::Commit() {
     outcomes.push_back({file, &doc, std::move(result)});
   }
 
-  if (!plan.Members().empty()) {
+  if (plan.Members().size() == 1 && std::get<std::string>(plan.Members()[0].second) == kReplace) {
+    // One file without a generation to keep is replaced by a single rename.
+    const std::string path = PathOf(plan.Members()[0].first);
+    if (!files::Rename(drafts.back(), path) || !files::FlushFolder(fs::path(path).parent_path())) {
+      return Fail(path, drafts);
+    }
+  } else if (!plan.Members().empty()) {
     const std::string planPath = PathOf(kPlan);
     drafts.push_back(planPath + kDraft);
     if (!files::WriteAndFlush(drafts.back(), plan.ToJson()) ||
         !files::Rename(drafts.back(), planPath) || !files::FlushFolder(state.folder)) {
       return Fail(planPath, drafts);
     }
-    // From here on the commit has happened: whatever is left undone is finished later.
-    if (Apply(plan) && unlink(planPath.c_str()) == 0) files::FlushFolder(state.folder);
+    // From here on the commit has happened: whatever is left undone is finished later. The plan
+    // may come back after a power cut, which does no harm, since each of its steps can be retaken.
+    if (Apply(plan)) unlink(planPath.c_str());
   }
   for (auto& [file, doc, record] : outcomes) {
     if (plan.Find(file) && doc->keepsGeneration) doc->lastGeneration.reset();
