@@ -72,10 +72,15 @@ struct Doc {
 struct State {
   std::string folder;
   std::map<std::string, Doc, std::less<>> docs;
-  Storage::Merge merge;
   int lock = -1;
   bool failing = false;
 } state;
+
+// Outlives the folders opened, since it is set as the program starts.
+Storage::Merge& Merger() {
+  static Storage::Merge merge;
+  return merge;
+}
 
 std::string PathOf(std::string_view file) { return state.folder + "/" + std::string(file); }
 
@@ -210,7 +215,7 @@ Record Merged(const std::string& file, Doc& doc) {
     const Value* seen = seenBefore ? &*seenBefore : nullptr;
     const Value* theirs = result.Find(member);
     std::optional<Value> outcome = mine ? std::optional(*mine) : std::nullopt;
-    if (!Same(seen, theirs) && state.merge) outcome = state.merge(file, member, seen, mine, theirs);
+    if (!Same(seen, theirs) && Merger()) outcome = Merger()(file, member, seen, mine, theirs);
     if (outcome) {
       result.Set(member, std::move(*outcome));
     } else {
@@ -253,7 +258,7 @@ void Storage::Open(std::string folder) {
   ClearUp(/*sweep=*/true);
 }
 
-void Storage::SetMerge(Merge merge) { state.merge = std::move(merge); }
+void Storage::SetMerge(Merge merge) { Merger() = std::move(merge); }
 
 bool Storage::Commit() {
   if (std::ranges::none_of(state.docs, [](const auto& entry) { return entry.second.HasChanges(); }))
