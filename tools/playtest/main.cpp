@@ -10,16 +10,19 @@
 #include "engine/rooms/wire/udp_host.h"
 #include "engine/web/web_client.h"
 #include "playtest/playtest.h"
+#include "playtest/rehearsal.h"
 
 namespace brumax {
 namespace {
 
 constexpr const char* kUsage =
     "usage: playtest --data DIR [--seed N] [--size WxH] [--scene NAME] [--rooms HOST:PORT]\n"
-    "                [--web BASE_URL] [--realtime] [--outlines]\n";
+    "                [--web BASE_URL] [--realtime] [--outlines]\n"
+    "                [--kill-at-step N] [--kill-after-ms N] [--snapshots DIR]\n";
 
 struct Options {
   EngineConfig engine;
+  RehearsalOptions rehearsal;
   std::string scene = "Intro";
   bool realtime = false;
 };
@@ -53,6 +56,12 @@ Options ReadOptions(int count, char** arguments) {
     } else if (name == "--rooms") {
       options.engine.roomServer = value.str();
       if (!NetAddress::Parse(value.str())) throw std::invalid_argument("--rooms takes HOST:PORT");
+    } else if (name == "--kill-at-step") {
+      options.rehearsal.killAtStep = Read<int>(value, "a number of steps");
+    } else if (name == "--kill-after-ms") {
+      options.rehearsal.killAfterMs = Read<int>(value, "a number of milliseconds");
+    } else if (name == "--snapshots") {
+      options.rehearsal.snapshots = value.str();
     } else if (name == "--scene") {
       options.scene = value.str();
     } else {
@@ -68,11 +77,12 @@ int Play(Options options) {
   std::filesystem::create_directories(options.engine.dataFolder, ignored);
   if (!options.realtime) WallClock::Use(WallClock::Simulated(WallClock::Now()));
   options.engine.scenes = SceneList();
+  Rehearsal rehearsal(options.rehearsal, options.engine.dataFolder);
   Engine engine(std::move(options.engine));
   if (options.scene != "Intro") CreatePersistentObjects();
   if (!engine.Open(options.scene)) return 1;
 
-  Playtest playtest(engine, options.realtime);
+  Playtest playtest(engine, options.realtime, rehearsal);
   for (std::string line; !App::IsQuitting() && std::getline(std::cin, line);) {
     std::cout << playtest.Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
               << std::flush;

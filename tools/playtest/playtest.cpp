@@ -34,6 +34,7 @@ void Playtest::Step(int frames, float seconds) {
       nextFrameDue = std::max(nextFrameDue + frame, std::chrono::steady_clock::now());
     }
     engine.Frame(seconds);
+    rehearsal.TakeSnapshot();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "playtest/rehearsal.h"
 
 namespace brumax {
 
@@ -15,7 +16,8 @@ using Json = nlohmann::json;
 
 class Playtest {
  public:
-  Playtest(Engine& engine, bool realtime) : engine(engine), realtime(realtime) {}
+  Playtest(Engine& engine, bool realtime, Rehearsal& rehearsal)
+      : engine(engine), realtime(realtime), rehearsal(rehearsal) {}
 
   // The answer to one line. A command that can't be carried out throws, which becomes "error".
   Json Answer(const std::string& line);
@@ -25,6 +27,7 @@ class Playtest {
  private:
   Engine& engine;
   bool realtime;
+  Rehearsal& rehearsal;
   std::chrono::steady_clock::time_point nextFrameDue;
 };
 

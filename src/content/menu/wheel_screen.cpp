@@ -74,6 +74,7 @@ void AddWheelScreen(MainMenu& menu, const Home& home) {
   const MenuScreen screen = menu.AddScreen("WheelScreen", "Prize Wheel");
   home.wheel.OnClick(menu.Opening(screen));
   menu.managers.GetComponent<ShopManager>()->spinTicketNotification = Badge(home.wheel);
+  menu.managers.AddComponent<UnfinishedSpin>();
 
   Wheel& wheel = AddWheel(screen.body);
   wheel.backButon = screen.close;

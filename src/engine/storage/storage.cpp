@@ -72,10 +72,15 @@ struct Doc {
 struct State {
   std::string folder;
   std::map<std::string, Doc, std::less<>> docs;
-  Storage::Merge merge;
   int lock = -1;
   bool failing = false;
 } state;
+
+// Outlives the folders opened, since it is set as the program starts.
+Storage::Merge& Merger() {
+  static Storage::Merge merge;
+  return merge;
+}
 
 std::string PathOf(std::string_view file) { return state.folder + "/" + std::string(file); }
 
@@ -210,7 +215,7 @@ Record Merged(const std::string& file, Doc& doc) {
     const Value* seen = seenBefore ? &*seenBefore : nullptr;
     const Value* theirs = result.Find(member);
     std::optional<Value> outcome = mine ? std::optional(*mine) : std::nullopt;
-    if (!Same(seen, theirs) && state.merge) outcome = state.merge(file, member, seen, mine, theirs);
+    if (!Same(seen, theirs) && Merger()) outcome = Merger()(file, member, seen, mine, theirs);
     if (outcome) {
       result.Set(member, std::move(*outcome));
     } else {
@@ -253,7 +258,7 @@ void Storage::Open(std::string folder) {
   ClearUp(/*sweep=*/true);
 }
 
-void Storage::SetMerge(Merge merge) { state.merge = std::move(merge); }
+void Storage::SetMerge(Merge merge) { Merger() = std::move(merge); }
 
 bool Storage::Commit() {
   if (std::ranges::none_of(state.docs, [](const auto& entry) { return entry.second.HasChanges(); }))
@@ -287,15 +292,22 @@ bool Storage::Commit() {
     outcomes.push_back({file, &doc, std::move(result)});
   }
 
-  if (!plan.Members().empty()) {
+  if (plan.Members().size() == 1 && std::get<std::string>(plan.Members()[0].second) == kReplace) {
+    // One file without a generation to keep is replaced by a single rename.
+    const std::string path = PathOf(plan.Members()[0].first);
+    if (!files::Rename(drafts.back(), path) || !files::FlushFolder(fs::path(path).parent_path())) {
+      return Fail(path, drafts);
+    }
+  } else if (!plan.Members().empty()) {
     const std::string planPath = PathOf(kPlan);
     drafts.push_back(planPath + kDraft);
     if (!files::WriteAndFlush(drafts.back(), plan.ToJson()) ||
         !files::Rename(drafts.back(), planPath) || !files::FlushFolder(state.folder)) {
       return Fail(planPath, drafts);
     }
-    // From here on the commit has happened: whatever is left undone is finished later.
-    if (Apply(plan) && unlink(planPath.c_str()) == 0) files::FlushFolder(state.folder);
+    // From here on the commit has happened: whatever is left undone is finished later. The plan
+    // may come back after a power cut, which does no harm, since each of its steps can be retaken.
+    if (Apply(plan)) unlink(planPath.c_str());
   }
   for (auto& [file, doc, record] : outcomes) {
     if (plan.Find(file) && doc->keepsGeneration) doc->lastGeneration.reset();

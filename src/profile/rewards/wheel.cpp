@@ -1,6 +1,7 @@
 #include "profile/rewards/wheel.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/controls/ui_button.h"
@@ -21,30 +22,48 @@ void Wheel::SpinWheel() {
   gameObject.GetComponent<AudioSource>()->Play();
   SpinParticle->Stop();
   SpinParticle->Play();
+  const int randomValue = Random::Range(kFewestSteps, kMostSteps + 1);
   ShopManager::Instance()->ReduceSpinTicket();
-  StartRoutine(Spin());
+  SecureStore::SetInt(keys::kWheelPrize, AngleAfter(randomValue));
+  StartRoutine(Spin(randomValue));
 }
 
 void Wheel::CheckReward() {
-  if (finalAngle % kSectorAngle != 0) return;
-  const Reward& prize = kPrizes.at(finalAngle / kSectorAngle);
-  const bool isGold = prize.Type == RewardType::Gold;
-  (isGold ? goldText : gemText)->text = std::to_string(prize.Amount);
-  (isGold ? goldDisplay : gemDisplay)->SetActive(true);
+  if (finalAngle % kSectorAngle == 0) {
+    const Reward& prize = kPrizes.at(finalAngle / kSectorAngle);
+    const bool isGold = prize.Type == RewardType::Gold;
+    (isGold ? goldText : gemText)->text = std::to_string(prize.Amount);
+    (isGold ? goldDisplay : gemDisplay)->SetActive(true);
+  }
   // At once: the way out opens now, and whoever takes it must not lose the prize.
-  if (isGold) {
-    GooglePlayAchivement::Instance()->UnlockSpinforFortuneAchievement();
+  Pay(finalAngle);
+}
+
+void Wheel::Pay(int angle) {
+  SecureStore::Delete(keys::kWheelPrize);
+  if (angle % kSectorAngle != 0) return;
+  const Reward& prize = kPrizes.at(angle / kSectorAngle);
+  if (prize.Type == RewardType::Gold) {
+    if (const auto achievements = GooglePlayAchivement::Instance()) {
+      achievements->UnlockSpinforFortuneAchievement();
+    }
     ShopManager::Instance()->AddGold(float(prize.Amount));
   } else {
     ShopManager::Instance()->AddGem(float(prize.Amount));
   }
 }
 
-Routine Wheel::Spin() {
+// As the spin turns: its steps, and one more if it stops between two sectors.
+int Wheel::AngleAfter(int steps) const {
+  double angle = Angle() + double(kStepAngle) * steps;
+  if (std::lround(angle) % kSectorAngle != 0) angle += kStepAngle;
+  return int(std::lround(angle) % 360);
+}
+
+Routine Wheel::Spin(int randomValue) {
   spinButon->interactable = spinAllowed = false;
   backButon->SetActive(false);
 
-  const int randomValue = Random::Range(kFewestSteps, kMostSteps + 1);
   const double slowAfter = std::nearbyint(randomValue * 0.5);
   const double slowestAfter = std::nearbyint(randomValue * 0.85);
   for (int i = 0; i < randomValue; ++i) {
@@ -64,6 +83,12 @@ Routine Wheel::Spin() {
 void Wheel::Turn() {
   transform.Rotate({0, 0, kStepAngle});
   OnStep.Raise();
+}
+
+void UnfinishedSpin::OnFirstFrame() {
+  if (!SecureStore::Has(keys::kWheelPrize)) return;
+  Log::Info("Paying the prize of a spin that was cut short");
+  Wheel::Pay(SecureStore::GetInt(keys::kWheelPrize, -1));
 }
 
 int Wheel::Angle() const { return int(std::lround(transform.LocalEulerAngles().z)) % 360; }

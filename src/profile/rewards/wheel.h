@@ -1,5 +1,7 @@
 // The prize wheel, on the object that turns. A spin costs a ticket, and pays the moment it stops.
-// That object has an `AudioSource`, and must stay active during a spin.
+// That object has an `AudioSource`, and must stay active during a spin. Where the spin will stop is
+// stored along with the ticket's price, so that a spin cut short by a quit or a power cut is paid
+// by the `UnfinishedSpin` at the next start.
 #pragma once
 
 #include "engine/core/component.h"
@@ -36,12 +38,22 @@ class Wheel : public Component {
   void CheckReward();
 
  private:
-  Routine Spin();
+  friend class UnfinishedSpin;
+  // Pays the prize of a spin that stops at `angle`, which then counts as finished.
+  static void Pay(int angle);
+  int AngleAfter(int steps) const;
+  Routine Spin(int randomValue);
   void Turn();
   int Angle() const;
 
   bool spinAllowed = true;
   int finalAngle = 0;
+};
+
+// On the menu's managers, after the `ShopManager`.
+class UnfinishedSpin : public Component {
+ public:
+  void OnFirstFrame() override;
 };
 
 }  // namespace brumax

@@ -1,5 +1,7 @@
 #include "profile/roster/character_so.h"
 
+#include <limits>
+
 #include "engine/core/data_node.h"
 #include "engine/storage/preferences.h"
 #include "profile/save/game_saver.h"
@@ -74,7 +76,8 @@ void CharacterSO::Unlock() {
 }
 
 void CharacterSO::LevelUp() {
-  monsterData.Level += 1;
+  // A stored level may stand at the top already.
+  monsterData.Level += monsterData.Level < std::numeric_limits<int>::max();
   monsterData.Health += kHealthPerLevel;
   monsterData.Damage += kDamagePerLevel;
   monsterData.UpgradePrice += float(UpgradePriceIncrease);

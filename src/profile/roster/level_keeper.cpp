@@ -1,5 +1,7 @@
 #include "profile/roster/level_keeper.h"
 
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_text.h"
 
@@ -18,7 +20,7 @@ void LevelKeeper::GetExp(float value) {
 }
 
 void LevelKeeper::NewLevel(float NextMaxEP) {
-  Level += 1;
+  Level += Level < std::numeric_limits<int>::max();  // a stored level may stand at the top
   Exp = extraExp;
   MaxExp += NextMaxEP;
   Invoke("NewLevelNotification", kNoticeDelay);

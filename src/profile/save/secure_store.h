@@ -1,5 +1,8 @@
 // Preferences whose keys are hashed and whose values are encrypted, to discourage editing by hand.
-// Each type has its own entry for a key. A missing or unreadable entry reads as the fallback.
+// Each type has its own entry for a key. A missing entry reads as the fallback, and so does a
+// damaged one, which is logged and kept aside, unless the file's last generation holds it intact.
+// The player's gold, gems and tickets stay between 0 and a bound, and two processes that change
+// them at once both keep what they earned and spent.
 #pragma once
 
 #include <string>

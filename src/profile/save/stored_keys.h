@@ -22,6 +22,9 @@ inline constexpr char kRewardClaimUniversalTime[] = "Reward Claim Universal Time
 inline constexpr char kGiven[] = "Given";
 inline constexpr char kNotGiven[] = "NotGiven";
 
+// int: the angle at which a spin that has started stops, until its prize is paid
+inline constexpr char kWheelPrize[] = "Wheel Prize";
+
 inline constexpr char kMaxStage[] = "Max Stage";          // int: arcade stages cleared
 inline constexpr char kCurrentStage[] = "Current Stage";  // int: arcade stage chosen, from 0
 

@@ -1,9 +1,13 @@
+#include "engine/storage/storage.h"
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/random.h"
@@ -55,6 +59,95 @@ TEST_F(StorageTest, EachDamagedFileIsKeptAside) {
   EXPECT_TRUE(WasLogged("is damaged"));
   EXPECT_EQ(files::Read(file + ".damaged"), damaged[0]);
   EXPECT_EQ(files::Read(file + ".damaged5"), damaged[4]);
+}
+
+TEST_F(StorageTest, AFramesChangesLandInEveryFileOrInNone) {
+  Preferences::SetInt("Gold", 500);
+  Step();
+  const std::string save = dataFolder.Path() + "/Game Save/Bramok.txt";
+  // A full disk takes the preferences' draft but not the save file's.
+  files::SetHazard([](files::Step step, const std::string& path) {
+    return step == files::Step::Write && path.find("Game Save") != path.npos ? ENOSPC : 0;
+  });
+  Preferences::SetInt("Gold", 200);
+  Record upgraded;
+  upgraded.Set("Level", 2);
+  Storage::Describe("Game Save/Bramok.txt", {});
+  Storage::Save("Game Save/Bramok.txt", upgraded);
+  Step(3);
+  EXPECT_EQ(files::Read(file), R"({"Gold":500})");
+  EXPECT_FALSE(files::Exists(save));
+  EXPECT_FALSE(files::Exists(file + ".new"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left")));
+  EXPECT_EQ(Preferences::GetInt("Gold"), 200) << "play goes on";
+
+  files::SetHazard(nullptr);  // space was freed
+  Step();
+  EXPECT_TRUE(WasLogged("stored again"));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Gold"), 200);
+  EXPECT_EQ(Storage::Load("Game Save/Bramok.txt"), upgraded);
+}
+
+TEST_F(StorageTest, ACommitCutShortIsFinishedAndDraftsWithoutOneAreRemoved) {
+  const std::string save = dataFolder.Path() + "/Game Save/Bramok.txt";
+  std::filesystem::create_directories(dataFolder.Path() + "/Game Save");
+  files::Replace(file + ".new", R"({"Gold":200})");
+  files::Replace(save + ".new", R"({"Level":2})");
+  files::Replace(dataFolder.Path() + "/commit.json",
+                 R"({"preferences.json":"keep","Game Save/Bramok.txt":"replace"})");
+  files::Replace(dataFolder.Path() + "/game_services.json.new", "{}");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Gold"), 200);
+  EXPECT_EQ(files::Read(save), R"({"Level":2})");
+  for (const char* left : {"/commit.json", "/game_services.json.new", "/preferences.json.new"}) {
+    EXPECT_FALSE(files::Exists(dataFolder.Path() + left)) << left;
+  }
+}
+
+TEST_F(StorageTest, ADamagedFileFallsBackToItsLastGoodGeneration) {
+  Preferences::SetInt("Gold", 500);
+  Step();
+  Preferences::SetString("Code", "Given");
+  Step();
+  std::string bytes = files::Read(file).value();
+  bytes.pop_back();
+  files::Replace(file, bytes);
+  Restart();
+  EXPECT_TRUE(WasLogged("falls back to its last good generation"));
+  EXPECT_EQ(Preferences::GetInt("Gold"), 500) << "only the last frame's change is lost";
+  EXPECT_EQ(files::Read(file + ".damaged"), bytes);
+  Preferences::SetInt("Wave", 1);
+  Step();
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Gold"), 500);
+  EXPECT_EQ(Preferences::GetInt("Wave"), 1);
+}
+
+// Each of them would hang the start, exhaust the memory or take its time.
+TEST_F(StorageTest, OnlyRegularFilesOfASaneSizeAreRead) {
+  const std::string save = dataFolder.Path() + "/Game Save/Bramok.txt";
+  const std::string services = dataFolder.Path() + "/game_services.json";
+  std::filesystem::create_directories(dataFolder.Path() + "/Game Save");
+  const std::function<void(const std::string&)> oddities[] = {
+      [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+      [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+      [](const std::string& path) {
+        std::filesystem::resize_file((std::ofstream(path) << "{}", path), files::kLargestFile + 1);
+      },
+  };
+  for (const auto& make : oddities) {
+    for (const std::string& path : {file, save, services}) {
+      make(path);
+      Restart();
+      Storage::Describe("Game Save/Bramok.txt", {});
+      EXPECT_FALSE(Storage::Load("Game Save/Bramok.txt"));
+      EXPECT_FALSE(Storage::Load("game_services.json"));
+      EXPECT_FALSE(Preferences::Has("Gold"));
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".damaged")));
+      std::filesystem::remove(path + ".damaged");
+    }
+  }
 }
 
 TEST_F(StorageTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {

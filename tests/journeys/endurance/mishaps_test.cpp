@@ -25,6 +25,11 @@ class Mishaps : public testing::Test {
     WithProfile(data.Path(), [&] { amount = SecureStore::GetFloat(key, 0); });
     return amount;
   }
+  int Tickets() {
+    int tickets = 0;
+    WithProfile(data.Path(), [&] { tickets = SecureStore::GetInt(keys::kTotalSpinTicket); });
+    return tickets;
+  }
   std::chrono::microseconds AMoment() { return std::chrono::microseconds(random.Range(0, 3000)); }
 
   static void ShopAndFight(Game& game) {
@@ -64,6 +69,30 @@ TEST_F(Mishaps, APowerCutInTheShopNeverLeavesAPurchaseHalfMade) {
     const float packs = Stored(keys::kTotalGold) / 500;
     ASSERT_GE(packs, run);
     ASSERT_EQ(Stored(keys::kGem), 1000 - 10 * packs);
+  }
+}
+
+TEST_F(Mishaps, ASpinCutShortByAPowerCutOrAQuitIsPaidAtTheNextStart) {
+  WithProfile(data.Path(), [] { SecureStore::SetInt(keys::kTotalSpinTicket, 2); });
+  for (const bool powerCut : {true, false}) {
+    const float wealth = Stored(keys::kTotalGold) + 1000 * Stored(keys::kGem);
+    const int tickets = Tickets();
+    {
+      Game game({data.Path(), "MainMenu"});
+      game.CloseDailyReward();
+      game.Taps({"Wheel", "Spin"});
+      game.Pass(1);
+      ASSERT_FALSE(game.Look().Button("Spin")) << "still turning";
+      if (powerCut) game.Kill();
+    }
+    EXPECT_EQ(Tickets(), tickets - 1);
+    {
+      Game game({data.Path(), "MainMenu"});
+      game.CloseDailyReward();
+    }
+    const float won = Stored(keys::kTotalGold) + 1000 * Stored(keys::kGem) - wealth;
+    EXPECT_TRUE(won == 10'000 || (won >= 200 && won <= 1000)) << won;
+    WithProfile(data.Path(), [] { EXPECT_FALSE(SecureStore::Has(keys::kWheelPrize)); });
   }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/preferences.h"
 #include "profile/roster/character_manager.h"
 #include "profile/save/game_saver.h"
@@ -6,6 +8,12 @@
 
 namespace brumax {
 namespace {
+
+// A monster's record as a damaged or foreign file may hold it.
+struct LevelOnly {
+  int Level = std::numeric_limits<int>::max();
+  void Fields(auto field) { field("Level", Level); }
+};
 
 class RosterTest : public EngineTest {
  protected:
@@ -46,6 +54,17 @@ TEST_F(RosterTest, ASelectionOutsideTheRosterCountsAsTheFirst) {
     GameSaver::Save("CharacterManager", CharacterManager::Data{index}, true);
     EXPECT_EQ(Launch().GetCharacterIndex(), 0);
   }
+}
+
+TEST_F(RosterTest, ARecordThatLacksFieldsTakesTheDefinitionsAndTheTopLevelHolds) {
+  GameSaver::Save("Zorvath", LevelOnly{}, true);
+  CharacterSO& zorvath = *Launch().GetMonsterByID("Zorvath");
+  EXPECT_TRUE(WasLogged("has no UpgradePrice"));
+  EXPECT_EQ(zorvath.monsterData.ID, "Zorvath");
+  EXPECT_EQ(zorvath.monsterData.UpgradePrice, zorvath.UpgradePrice);
+  EXPECT_EQ(zorvath.monsterData.Health, zorvath.Health);
+  zorvath.LevelUp();
+  EXPECT_EQ(zorvath.monsterData.Level, std::numeric_limits<int>::max());
 }
 
 TEST_F(RosterTest, OlderKeysAreTakenOverOnce) {

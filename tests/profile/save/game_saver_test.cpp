@@ -40,12 +40,19 @@ TEST_F(GameSaverTest, ScramblesByCodeUnitAndSurvivesNulBytes) {
   EXPECT_EQ(GameSaver::Load<CharacterData>("Bramok", true)->ID, id);
 }
 
-TEST_F(GameSaverTest, AbsentAndUnknownMembersAreNoFault) {
-  files::Replace(path, ScrambleAscii(R"({"Health":300,"New":{"a":[1]},"ID":null})"));
-  const auto loaded = GameSaver::Load<CharacterData>("Bramok", true);
+TEST_F(GameSaverTest, AnAbsentFieldTakesANewProfilesValueAndIsLogged) {
+  // "Upgradeprice" is misspelt, so it counts as absent.
+  files::Replace(path,
+                 ScrambleAscii(R"({"Health":300,"New":{"a":[1]},"ID":null,"Upgradeprice":0})"));
+  const auto loaded =
+      GameSaver::Load("Bramok", true, CharacterData{"Bramok", 1, 100, 20, 250, true});
   ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->ID, "Bramok");
   EXPECT_EQ(loaded->Health, 300);
-  EXPECT_EQ(loaded->Level, 0);
+  EXPECT_EQ(loaded->Level, 1);
+  EXPECT_EQ(loaded->UpgradePrice, 250);
+  EXPECT_TRUE(loaded->Unlocked);
+  EXPECT_TRUE(WasLogged("The save file Bramok has no UpgradePrice; it takes a new profile's"));
 }
 
 TEST_F(GameSaverTest, ADamagedFileIsKeptAsideAndCountsAsMissing) {

@@ -1,8 +1,12 @@
 #include "profile/save/secure_store.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/storage/culture.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "profile/save/store_settings.h"
 #include "support/engine_test.h"
@@ -79,6 +83,92 @@ TEST_F(SecureStoreTest, AnUnreadableEntryGivesTheFallback) {
     Preferences::SetString(name, stored);
     EXPECT_EQ(SecureStore::GetInt("LEVEL", 4), 4) << stored;
   }
+}
+
+TEST_F(SecureStoreTest, ADamagedEntryIsLoggedAndKeptAside) {
+  const std::string code = Name(kTextSalt, "Welcome Pack"), gems = Name(kFloatSalt, "Gem");
+  // In both generations of the file.
+  for (int frame = 0; frame < 2; ++frame) {
+    Preferences::SetString(code, Value("Given").insert(4, "!"));
+    Preferences::SetString(gems, Value("1.5.0"));
+    Preferences::SetInt("Wave", frame);
+    Step();
+  }
+  Restart();
+  EXPECT_EQ(SecureStore::GetString("Welcome Pack", "NotGiven"), "NotGiven");
+  EXPECT_EQ(SecureStore::GetFloat("Gem", 7), 7);
+  EXPECT_TRUE(WasLogged("The stored Welcome Pack is damaged; it is kept as " + code + ".damaged"));
+  EXPECT_TRUE(WasLogged("The stored Gem is damaged"));
+  EXPECT_EQ(Preferences::GetString(gems + ".damaged"), Value("1.5.0"));
+  EXPECT_FALSE(Preferences::Has(gems));
+}
+
+TEST_F(SecureStoreTest, TheLastGoodGenerationMendsADamagedEntry) {
+  SecureStore::SetString("Welcome Pack", "Given");
+  Step();
+  SecureStore::SetInt("TotalSpinTicket", 3);
+  Step();
+  const std::string file = dataFolder.Path() + "/preferences.json";
+  std::string bytes = files::Read(file).value();
+  bytes[bytes.find(Value("Given")) + 3] ^= 1;
+  files::Replace(file, bytes);
+  Restart();
+  EXPECT_EQ(SecureStore::GetString("Welcome Pack", "NotGiven"), "Given");
+  EXPECT_TRUE(WasLogged("its last good value is read"));
+  EXPECT_EQ(SecureStore::GetInt("TotalSpinTicket"), 3);
+}
+
+TEST_F(SecureStoreTest, TotalsStayAboveZeroAndFarFromOverflowing) {
+  const std::tuple<const char*, const char*, std::string_view, float> stored[] = {
+      {"TotalGold", "-500", kFloatSalt, 0},
+      {"Gem", "1E+30", kFloatSalt, 1e9f},
+      {"TotalSpinTicket", "2147483647", kIntSalt, 1e6f},
+      {"TotalSpinTicket", "-4", kIntSalt, 0}};
+  for (const auto& [key, text, salt, expected] : stored) {
+    Preferences::SetString(Name(salt, key), Value(text));
+    const float read =
+        salt == kIntSalt ? float(SecureStore::GetInt(key)) : SecureStore::GetFloat(key);
+    EXPECT_EQ(read, expected) << key << " " << text;
+  }
+  SecureStore::SetInt("TotalSpinTicket", SecureStore::GetInt("TotalSpinTicket") + 1000);
+  EXPECT_EQ(SecureStore::GetInt("TotalSpinTicket"), 1000);
+  SecureStore::SetFloat("TotalGold", -20);
+  EXPECT_EQ(SecureStore::GetFloat("TotalGold"), 0);
+}
+
+// Two windows of the game on one data folder, the first holding its gold as the shop does and the
+// second adding tickets as a battle does, each frame.
+TEST(TwoProcesses, OnOneFolderBothKeepWhatTheyEarned) {
+  const TempFolder folder;
+  const auto play = [&](float gain, const char* code) {
+    Engine engine({.dataFolder = folder.Path()});
+    float gold = SecureStore::GetFloat("TotalGold");
+    for (int frame = 0; frame < 60; ++frame) {
+      SecureStore::SetFloat("TotalGold", gold += gain);
+      SecureStore::SetInt("TotalSpinTicket", SecureStore::GetInt("TotalSpinTicket") + 1);
+      if (frame == 30) SecureStore::SetString(code, "Given");
+      engine.Frame();
+    }
+  };
+  pid_t windows[2];
+  for (int i = 0; i < 2; ++i) {
+    windows[i] = fork();
+    ASSERT_GE(windows[i], 0);
+    if (windows[i] == 0) {
+      play(i ? 7.f : 10.f, i ? "Gold Pack" : "Welcome Pack");
+      _exit(0);
+    }
+  }
+  for (const pid_t window : windows) {
+    int status = 0;
+    waitpid(window, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  Engine engine({.dataFolder = folder.Path()});
+  EXPECT_EQ(SecureStore::GetFloat("TotalGold"), 60 * 10 + 60 * 7);
+  EXPECT_EQ(SecureStore::GetInt("TotalSpinTicket"), 120);
+  EXPECT_EQ(SecureStore::GetString("Welcome Pack"), "Given");
+  EXPECT_EQ(SecureStore::GetString("Gold Pack"), "Given");
 }
 
 }  // namespace
