@@ -9,9 +9,11 @@
 namespace brumax {
 
 bool IsAttackDue(float& countdown, float interval) {
-  const bool due = countdown < 0;
-  countdown = due ? interval : countdown - Time::Delta();
-  return due;
+  countdown -= Time::Delta();
+  if (countdown >= 0) return false;
+  // The next counts from the moment this one fell due, however late in the frame that was.
+  countdown = std::max(countdown + interval, 0.f);
+  return true;
 }
 
 void BaseEnemyAI::OnCreate() {

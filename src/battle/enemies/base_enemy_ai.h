@@ -18,7 +18,8 @@ struct AttackRangeEntry {
   float attackRange;
 };
 
-// One frame of an attack countdown. True, and wound up again, once it has run out.
+// One frame of an attack countdown. True, and wound up again by `interval`, once it has run out;
+// the attacks keep their pace at any frame rate.
 bool IsAttackDue(float& countdown, float interval);
 
 class BaseEnemyAI : public Component {

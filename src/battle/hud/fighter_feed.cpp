@@ -11,7 +11,7 @@ namespace brumax {
 namespace {
 
 // Searching the scene is too dear for every frame.
-constexpr int kFramesBetweenSearches = 15;
+constexpr double kSecondsBetweenSearches = 0.25;
 // A boss further off than this has not been met yet.
 constexpr float kBossRange = 22;
 
@@ -30,7 +30,10 @@ void FighterFeed::OnLateFrame() {
   const bool ready = player->GetCharacterCombatController().SpecialAttackReady();
   if (std::exchange(shownReady, ready) != ready) bars->ToggleSpecialAttackReady(ready);
 
-  if (Time::FrameCount() % kFramesBetweenSearches == 0) LookForEnemies();
+  if (Time::HasReached(Time::UnscaledNow(), nextSearch)) {
+    nextSearch = Time::UnscaledNow() + kSecondsBetweenSearches;
+    LookForEnemies();
+  }
   if (!boss) return;
   const HealthController& bossHealth = boss->GetHealthController();
   if (std::exchange(shownBossHealth, bossHealth.GetCurrentHealth()) != shownBossHealth) {

@@ -29,6 +29,7 @@ class FighterFeed : public Component {
   std::pair<int, int> shownHealth;
   bool shownReady = false;
   int shownBossHealth = 0;
+  double nextSearch = 0;
 };
 
 }  // namespace brumax

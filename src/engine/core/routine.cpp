@@ -41,9 +41,13 @@ void RoutineRun::Begin(Wait& wait) {
   if (!inQueue.IsLinked() || queueOf(wait.kind) != queueOf(waitingFor)) {
     queueOf(wait.kind)->Append(inQueue, *this);
   }
+  // A wait for game time that follows one counts from the moment that one fell due in this frame,
+  // so that a routine that waits in a loop keeps its pace however long the frames are.
+  const bool follows = running && wait.kind == Wait::Kind::Seconds && waitingFor == wait.kind;
+  const double now = wait.kind == Wait::Kind::RealSeconds ? Time::UnscaledNow() : Time::Now();
+  due = wait.seconds + (follows ? std::clamp(due, now - Time::Delta(), now) : now);
   waitingFor = wait.kind;
   waitingSince = Time::FrameCount();
-  due = wait.seconds + (wait.kind == Wait::Kind::RealSeconds ? Time::UnscaledNow() : Time::Now());
   if (wait.kind == Wait::Kind::Until) isOver = std::move(wait.isOver);
 }
 

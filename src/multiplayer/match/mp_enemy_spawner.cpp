@@ -1,5 +1,7 @@
 #include "multiplayer/match/mp_enemy_spawner.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "multiplayer/actors/enemies/mp_boss.h"
 #include "multiplayer/actors/enemies/mp_enemy_ai.h"
@@ -19,12 +21,11 @@ void MP_EnemySpawner::OnFrame() {
 }
 
 void MP_EnemySpawner::Timer(float maxTime, float& timer, void (MP_EnemySpawner::*OnReached)()) {
-  if (maxTime <= timer) {
-    (this->*OnReached)();
-    timer = 0;
-  } else {
-    timer += Time::Delta();
-  }
+  timer += Time::Delta();
+  if (timer < maxTime) return;
+  // The next counts from the moment this one fell due, however late in the frame that was.
+  timer = maxTime > 0 ? std::fmod(timer, maxTime) : 0;
+  (this->*OnReached)();
 }
 
 void MP_EnemySpawner::SpawnEnemy() {

@@ -31,6 +31,26 @@ TEST_F(Platforms, AMovingOneShuttlesAlongItsAxisOnly) {
   }
 }
 
+TEST_F(Platforms, AMovingOneKeepsItsTimeAtAnyFrameRate) {
+  const std::vector<float> rates[] = {{1.f / 15}, {1.f / 20}, {1.f / 30}, {0.05f, 0.007f, 0.031f}};
+  for (const std::vector<float>& frames : rates) {
+    SCOPED_TRACE(frames.size() > 1 ? "uneven" : std::to_string(std::lround(1 / frames[0])));
+    engine->Open("First");
+    auto& platform = Spawn<MovingPlatfrom>();
+    platform.movementDirection = Direction::Sideways;
+    platform.Forwardposition = 5;
+    platform.Backwardposition = -5;
+    // It goes out to 5 in 5/3 s, takes 10/3 s for each length, and is back at -5 for the fifth
+    // time after 95/3 s.
+    const double back = Time::Now() + 95.0 / 3;
+    for (size_t frame = 0; !Time::HasReached(Time::Now(), back); ++frame) {
+      engine->Frame(frames[frame % frames.size()]);
+    }
+    const float late = float(Time::Now() - back);
+    EXPECT_NEAR(platform.transform.Position().x, -5 + 3 * late, 1e-3);
+  }
+}
+
 TEST_F(Platforms, OnlyACarrierTakesTheMonsterAlongAndLetsGoWhenDisabled) {
   for (const bool carries : {false, true}) {
     engine->Open("First");

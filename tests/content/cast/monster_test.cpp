@@ -1,4 +1,7 @@
+#include "battle/actors/specials/zorvath_beam.h"
+#include "battle/layers.h"
 #include "content/cast/ring.h"
+#include "content/templates/cast/figure.h"
 #include "engine/core/random.h"
 
 namespace brumax {
@@ -80,6 +83,31 @@ TEST_F(MonsterTest, EverySpecialDealsTwiceTheFirstDamageAheadAndStunsABoss) {
       EXPECT_EQ(Wounds(behind), 0);
       EXPECT_FALSE(Combat().specialDamageZone->IsActive());
     }
+  }
+}
+
+TEST_F(MonsterTest, ALastingBeamStrikesAtItsIntervalAtAnyFrameRate) {
+  const std::vector<float> rates[] = {
+      {1.f / 60}, {1.f / 15}, {1.f / 20}, {1.f / 30}, {1.f / 60, 1.f / 15, 1.f / 24, 1.f / 41}};
+  for (const std::vector<float>& frames : rates) {
+    SCOPED_TRACE(frames.size() > 1 ? "uneven" : std::to_string(std::lround(1 / frames[0])));
+    Enter();
+    const Monster& grunt = SpawnGrunt("brute", 5, {100000, 0});
+    int strikes = 0;
+    HealthOf(grunt).OnHit.Add([&](DamageInfo) { ++strikes; });
+    GameObject::Build("Beam", &field->transform, [](GameObject& beam) {
+      auto& special = beam.AddComponent<ZorvathBeam>();
+      special.beamCollider = AddQueryArea(beam, {{0, 0}, {10, 4}});
+      special.attackMask = LayerMask::Of({layers::kEnemy});
+      special.maxHit = 1;
+      special.continuousDamage = true;
+      special.updateInterval = 0.35f;
+    });
+    const double end = Time::Now() + 3;
+    for (size_t frame = 0; !Time::HasReached(Time::Now(), end); ++frame) {
+      engine->Frame(frames[frame % frames.size()]);
+    }
+    EXPECT_EQ(strikes, 9) << "at once, and then every 0.35 s for 3 s";
   }
 }
 

@@ -21,33 +21,41 @@ class FrameRate : public EngineTest {
   }
   static Vec2 Place() { return PlayerController::Instance()->transform.Position2D(); }
 
-  // Runs for a second, jumps, and then takes a beating. Enemies step once a frame, so at a low rate
-  // they arrive later: the beating is counted only once all are there.
-  Outcome PlayAt(int rate) {
+  // Runs for a second, jumps, and then takes a beating for a minute, in frames of these lengths
+  // taken in turn.
+  Outcome PlayIn(const std::vector<float>& frames) {
     constexpr int kAmpleHealth = 10000;
     OpenSurvival();
     Outcome outcome;
     const float start = Place().x;
     HealthController& health = PlayerController::Instance()->GetHealthController();
-    for (int frame = 0; frame < 60 * rate; ++frame) {
-      HoldKey("a", frame < rate);
-      HoldKey("space", frame == rate * 3 / 2);
-      if (frame <= 30 * rate) health.SetMaxHealth(kAmpleHealth);
-      engine->Frame(1.f / float(rate));
+    bool jumped = false, measured = false;
+    for (size_t frame = 0; Time::Now() < 60; ++frame) {
+      const double now = Time::Now();
+      HoldKey("a", now < 1);
+      HoldKey("space", now >= 1.5 && !std::exchange(jumped, now >= 1.5));
+      if (now <= 30) health.SetMaxHealth(kAmpleHealth);
+      engine->Frame(frames[frame % frames.size()]);
       outcome.jump = std::max(outcome.jump, Place().y);
-      if (frame == 2 * rate) outcome.run = start - Place().x;
+      if (Time::Now() >= 2 && !std::exchange(measured, true)) outcome.run = start - Place().x;
     }
     outcome.wounds = float(kAmpleHealth - health.GetCurrentHealth());
     return outcome;
   }
 };
 
-TEST_F(FrameRate, ThirtyFramesASecondPlayLikeSixty) {
-  const Outcome fast = PlayAt(60), slow = PlayAt(30);
-  ASSERT_GT(std::min({fast.run, fast.jump, fast.wounds}), 2);
-  EXPECT_NEAR(slow.run / fast.run, 1, 0.05f);
-  EXPECT_NEAR(slow.jump / fast.jump, 1, 0.05f);
-  EXPECT_NEAR(slow.wounds / fast.wounds, 1, 0.1f);
+TEST_F(FrameRate, EveryRateFromFifteenToSixtyPlaysLikeFifty) {
+  const Outcome even = PlayIn({1.f / 50});
+  ASSERT_GT(std::min({even.run, even.jump, even.wounds}), 2);
+  const std::vector<float> rates[] = {
+      {1.f / 15}, {1.f / 20}, {1.f / 30}, {1.f / 60}, {1.f / 60, 1.f / 15, 1.f / 24, 1.f / 41}};
+  for (const std::vector<float>& frames : rates) {
+    SCOPED_TRACE(frames.size() > 1 ? "uneven" : std::to_string(std::lround(1 / frames[0])));
+    const Outcome outcome = PlayIn(frames);
+    EXPECT_NEAR(outcome.run / even.run, 1, 0.02f);
+    EXPECT_NEAR(outcome.jump / even.jump, 1, 0.02f);
+    EXPECT_NEAR(outcome.wounds / even.wounds, 1, 0.02f);
+  }
 }
 
 TEST_F(FrameRate, AStallInMidJumpCostsAMomentOfTheGame) {

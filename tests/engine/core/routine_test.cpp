@@ -37,6 +37,12 @@ struct Actor : Component {
     co_await NextFrame();
     count = -1;
   }
+  Routine Tick(float seconds, int times) {
+    while (times-- > 0) {
+      co_await Seconds(seconds);
+      ++count;
+    }
+  }
   Routine NestInterrupt(std::function<void()> interruption) {
     co_await Interrupt(interruption);
     count = -2;
@@ -67,6 +73,16 @@ TEST_F(Routines, EachWaitLastsAsLongAsItSays) {
   for (const auto& [wait, frames] : waits) {
     actor.StartRoutine(actor.CountAfterWait(wait));
     EXPECT_EQ(FramesUntilCounted(), frames) << int(wait.kind);
+  }
+}
+
+TEST_F(Routines, WaitsInALoopKeepTheirPaceInLongOrUnevenFrames) {
+  for (const std::vector<float>& frames : {std::vector{1.f / 15}, {0.05f, 0.007f, 0.031f}}) {
+    actor.count = 0;
+    const double start = Time::Now();
+    actor.StartRoutine(actor.Tick(0.11f, 30));
+    for (size_t frame = 0; actor.count < 30; ++frame) engine->Frame(frames[frame % frames.size()]);
+    EXPECT_NEAR(Time::Now() - start, 3.3, 0.07);
   }
 }
 

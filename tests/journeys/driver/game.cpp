@@ -125,13 +125,16 @@ void Game::Shot(const std::string& name) {
 }
 
 Sight Game::WaitFor(const std::string& what, const Condition& condition, float seconds) {
-  for (const double start = clock;;) {
+  // What the condition itself lets pass doesn't count.
+  for (double waited = 0;;) {
     Sight sight = Look();
     if (condition(sight)) return sight;
-    if (clock - start >= seconds - 1e-6) {
+    if (waited >= seconds - 1e-6) {
       throw std::runtime_error(fmt::format("Waited in vain for {}\n{}", what, sight.Describe()));
     }
+    const double before = clock;
     Pass(lookSeconds);
+    waited += clock - before;
   }
 }
 

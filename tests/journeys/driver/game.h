@@ -59,7 +59,7 @@ class Game {
   // Saves `name`.png in the folder that BRUMAX_SHOTS names. Does nothing if that isn't set.
   void Shot(const std::string& name);
 
-  // Lets up to `seconds` pass. `what` names the condition in the failure.
+  // Lets up to `seconds` pass between looks. `what` names the condition in the failure.
   Sight WaitFor(const std::string& what, const Condition& condition, float seconds = 30);
   Sight WaitForText(const std::string& part, float seconds = 30);
   Sight WaitForScene(const std::string& name, float seconds = 30);

@@ -11,13 +11,10 @@ void ZorvathBeam::OnEnable() {
 }
 
 void ZorvathBeam::OnFrame() {
-  if (!continuousDamage) return;
-  if (m_UpdateTime > 0) {
-    m_UpdateTime -= Time::Delta();
-  } else {
-    BeamFilter();
-    m_UpdateTime = updateInterval;
-  }
+  if (!continuousDamage || (m_UpdateTime -= Time::Delta()) > 0) return;
+  // The next counts from the moment this one fell due, however late in the frame that was.
+  m_UpdateTime = std::max(m_UpdateTime + updateInterval, 0.f);
+  BeamFilter();
 }
 
 void ZorvathBeam::BeamFilter() {

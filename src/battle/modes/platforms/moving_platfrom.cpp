@@ -19,7 +19,17 @@ void MovingPlatfrom::OnFrame() {
 float MovingPlatfrom::Advance(float place, float low, float high) {
   if (place >= high) moveRight = false;
   if (place <= low) moveRight = true;
-  return place + (moveRight ? moveSpeed : -moveSpeed) * Time::Delta();
+  const float next = place + (moveRight ? moveSpeed : -moveSpeed) * Time::Delta();
+  // A long frame turns it at the end, as short ones would, rather than past it.
+  if (moveRight && place < high && next > high) {
+    moveRight = false;
+    return std::max(2 * high - next, low);
+  }
+  if (!moveRight && place > low && next < low) {
+    moveRight = true;
+    return std::min(2 * low - next, high);
+  }
+  return next;
 }
 
 bool MovingPlatfrom::Carries(const Collider& other) const {

@@ -4,6 +4,7 @@
 #include "battle/actors/player_controller.h"
 #include "battle/actors/specials/tongue_line.h"
 #include "battle/enemies/ai_utility.h"
+#include "battle/enemies/base_enemy_ai.h"
 #include "battle/modes/effects/music_manager.h"
 #include "battle/modes/effects/random_audio_player.h"
 #include "battle/modes/effects/slow_mo.h"
@@ -99,13 +100,9 @@ void MP_Boss::ChargeSpecial() {
 
 void MP_Boss::MeleeAttack() {
   FaceTarget();
-  if (lastAttack < 0) {
-    animator->SetTrigger(currentAttack == 0 ? "Attack1" : "Attack2");
-    currentAttack = 1 - currentAttack;
-    lastAttack = attackSpeed;
-  } else {
-    lastAttack -= Time::Delta();
-  }
+  if (!IsAttackDue(lastAttack, attackSpeed)) return;
+  animator->SetTrigger(currentAttack == 0 ? "Attack1" : "Attack2");
+  currentAttack = 1 - currentAttack;
 }
 
 void MP_Boss::Strike(const Transform& zone, float range) {

@@ -1,6 +1,7 @@
 #include "multiplayer/actors/enemies/mp_enemy_ai.h"
 
 #include "battle/enemies/ai_utility.h"
+#include "battle/enemies/base_enemy_ai.h"
 #include "battle/modes/effects/random_audio_player.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -30,13 +31,7 @@ void MP_EnemyAI::Act() {
   const bool inRange = attackRange >= DistanceToTarget();
   animator->SetBool("Chase", !inRange);
   moveSpeed = inRange ? 0 : runSpeed;
-  if (!inRange) return;
-  if (lastAttack < 0) {
-    animator->SetTrigger("Attack");
-    lastAttack = attackRate;
-  } else {
-    lastAttack -= Time::Delta();
-  }
+  if (inRange && IsAttackDue(lastAttack, attackRate)) animator->SetTrigger("Attack");
 }
 
 void MP_EnemyAI::Attack() {
