@@ -66,7 +66,10 @@ TEST(StoryJourney, ALevelOneBramokEarnsItsWayToSixtyStars) {
       const bool first = &stage == &stages.front();
       if (stage.data.stageNum == 1 || stage.data.stageNum % 5 == 0 ||
           stage.Name() == "Twin Wyrms") {
-        if (!first) game.Tap("Quit");
+        if (!first) {
+          game.Tap("Quit");
+          game.CloseDailyReward();  // still waiting for its claim
+        }
         BuyUpgrades(game);
         StartFromTheMap(game, stage.data);
         energy -= stage.data.energyNeeded;
@@ -89,6 +92,7 @@ TEST(StoryJourney, ALevelOneBramokEarnsItsWayToSixtyStars) {
       std::ranges::find_if(menu.texts, [](auto& text) { return text.ends_with("/20"); });
   EXPECT_GE(std::stoi(*shown), energy);
   EXPECT_LE(std::stoi(*shown), energy + 4) << "a point comes back every five minutes";
+  game.CloseDailyReward();
   game.Tap("Story");
   for (const char* chapter : {"1. ", "2. "}) {
     game.Tap("NextChapter");

@@ -102,6 +102,13 @@ TEST_F(EnergyTest, ABadDateChangesNothingAndOneAfterNowRestartsTheInterval) {
   EXPECT_EQ(timer, "01H: 00M : 00S");
   Later(kHour);
   EXPECT_EQ(OpenMenu(), 6);
+  // And so while the menu is open.
+  Later(-48 * kHour);
+  Pass(1);
+  EXPECT_EQ(timer, "01H: 00M : 00S");
+  Later(kHour);
+  Pass(1);
+  EXPECT_EQ(energy->GetCurrentEnergy(), 7);
 
   // An older version's text after now in either order of day and month.
   Store(5, "12/11/2024 10:00:00");
