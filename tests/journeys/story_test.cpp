@@ -168,8 +168,8 @@ TEST_P(StoryTerrain, EveryGapAndPlatformCanBePassed) {
   }
 }
 
-// The shortest leap from edge to edge, and the largest body.
-INSTANTIATE_TEST_SUITE_P(Story, StoryTerrain, testing::Values("Tolvek", "Trisker"));
+// The shortest leap from the front foot, and the largest body.
+INSTANTIATE_TEST_SUITE_P(Story, StoryTerrain, testing::Values("Bramok", "Trisker"));
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "battle/actors/health.h"
 #include "battle/layers.h"
+#include "engine/anim/rig_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/text/world_text.h"
 #include "engine/ui/ui.h"
@@ -13,6 +15,28 @@
 
 namespace brumax {
 namespace {
+
+Json Span(const Rect& area) {
+  return {{"left", area.min.x}, {"right", area.max.x}, {"bottom", area.min.y}, {"top", area.max.y}};
+}
+
+Json PixelsOf(const Rect& area) {
+  return {{"x", std::lround(area.min.x)},
+          {"y", std::lround(Screen::Height() - area.max.y)},
+          {"w", std::lround(area.Size().x)},
+          {"h", std::lround(area.Size().y)}};
+}
+
+// Where it is drawn: the figure and its feet in the world, and the figure on the screen.
+void AddFigure(const GameObject& object, Json& actor) {
+  auto* figure = object.GetComponentInChildren<RigRenderer>();
+  const Camera* camera = Camera::Main();
+  if (!figure || !camera) return;
+  const Rect drawn = figure->Drawn();
+  actor["figure"] = Span(drawn);
+  actor["feet"] = Span(figure->DrawnFeet());
+  actor["onScreen"] = PixelsOf(camera->ToScreen().Bounds(drawn));
+}
 
 Json Actors() {
   Json actors = Json::array();
@@ -31,6 +55,7 @@ Json Actors() {
         actors.back()["health"] = enemy->healthSystem.currentHealth;
         actors.back()["maxHealth"] = enemy->healthSystem.maxHealth;
       }
+      AddFigure(*object, actors.back());
     }
   }
   return actors;
@@ -54,13 +79,10 @@ Json Buttons(const Survey& survey) {
   Json buttons = Json::array();
   for (const Survey::Node& node : survey.Nodes()) {
     if (!survey.TapPoint(node)) continue;
-    const Rect area = *node.VisibleRect();
-    buttons.push_back({{"name", node.object->name},
-                       {"caption", CaptionOf(*node.object)},
-                       {"x", std::lround(area.min.x)},
-                       {"y", std::lround(Screen::Height() - area.max.y)},
-                       {"w", std::lround(area.Size().x)},
-                       {"h", std::lround(area.Size().y)}});
+    Json button = PixelsOf(*node.VisibleRect());
+    button["name"] = node.object->name;
+    button["caption"] = CaptionOf(*node.object);
+    buttons.push_back(button);
   }
   return buttons;
 }

@@ -16,12 +16,17 @@ class RigDrawing {
             Paint paint = {}, Color glow = {0, 0, 0, 0}) const;
   // Around the parts that show, in units from the root.
   Rect Bounds(const std::vector<Rig::Placed>& placed) const;
+  // Around the feet alone: the parts that reach down to the ground in the base pose.
+  Rect FeetBounds(const std::vector<Rig::Placed>& placed) const;
 
  private:
   struct Part {
     const Sprite* sprite;
     int bone;
+    bool foot = false;
   };
+
+  Rect BoundsOf(const std::vector<Rig::Placed>& placed, bool feetOnly) const;
 
   const Rig& rig;
   std::vector<Part> parts;

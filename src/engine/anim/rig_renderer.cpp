@@ -14,6 +14,7 @@ constexpr float kFlashStrength = 2;
 RigRenderer::RigRenderer(const Rig& rig, std::string_view skin) : rig(rig), drawing(rig, skin) {
   rig.Solve(rig.clips.base, placed);
   const Rect atRest = drawing.Bounds(placed);
+  footing = drawing.FeetBounds(placed);
   const Vec2 furthest = glm::max(-atRest.min, atRest.max);
   reach = Rect::Around({}, Vec2(2 * kReach * std::max(furthest.x, furthest.y)));
 }

@@ -25,6 +25,11 @@ class RigRenderer : public Renderer, public Animated {
   void ShowPartWith(std::string_view bone, GameObject& object);
 
   const std::vector<Rig::Placed>& Posed();
+  // Where its feet are drawn in the base pose, in units from the root: what it stands on.
+  const Rect& Footing() const { return footing; }
+  // Around the figure, or its feet alone, as posed now and placed in the world.
+  Rect Drawn() { return transform.ToWorld().Bounds(drawing.Bounds(Posed())); }
+  Rect DrawnFeet() { return transform.ToWorld().Bounds(drawing.FeetBounds(Posed())); }
   Animator* GetAnimator() const { return animator; }
 
   const ClipSet& Clips() const override { return rig.clips; }
@@ -34,7 +39,7 @@ class RigRenderer : public Renderer, public Animated {
 
  private:
   RigDrawing drawing;
-  Rect reach;
+  Rect reach, footing;
   Ref<Animator> animator;
   std::vector<Rig::Placed> placed;
   std::optional<std::pair<double, unsigned>> posedAt;

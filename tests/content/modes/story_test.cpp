@@ -105,7 +105,7 @@ TEST_F(StoryTest, EnemiesStopAtTheEdgeOfAPitThatKillsEvenAShieldedMonster) {
   ASSERT_GE(LivingEnemies().size(), 2u);
   for (const EnemyBase* enemy : LivingEnemies()) EXPECT_GT(enemy->transform.Position().y, -0.1f);
 
-  MovePlayer({71, 0});
+  MovePlayer({70.75f, 0});  // over the middle of the gap
   Pass(3.5f);
   EXPECT_TRUE(Player().IsDead() && Shows("Game Over"));
 }

@@ -14,10 +14,15 @@ constexpr float kLevel = 0.3f, kSeam = 0.3f;
 constexpr float kNotice = 9, kDoorHeight = 18;
 // The furthest that it jumps, and how near a moving platform has to come.
 constexpr float kLongJump = 6.2f, kDocked = 1.5f;
+// From this far, with its box's front, it goes frame by frame, to jump just as the front foot that
+// is drawn reaches the edge; a step up it jumps from further back.
+constexpr float kApproach = 2.5f, kStepUp = 1.5f;
+constexpr int kFramesToTheEdge = 90;
+constexpr float kReach = 5.5f, kReachBeyondBox = 2.9f;
 
 }  // namespace
 
-Explorer::Explorer(Game& game) : game(game), fighter(game) { fighter.reach = 5.5f; }
+Explorer::Explorer(Game& game) : game(game), fighter(game) {}
 
 Sight Explorer::ExploreUntil(const std::string& what, const Game::Condition& done, float seconds) {
   const auto play = [&](const Sight& sight) {
@@ -35,6 +40,8 @@ void Explorer::Act(const Sight& sight) {
   before = std::exchange(
       solids, nlohmann::json::parse(game.Do("terrain"))["solids"].get<std::vector<Solid>>());
   const Solid self = solids.at(0);
+  // A breakable as wide as a barricade stops a wide monster further off.
+  fighter.reach = std::max(kReach, (self.right - self.left) / 2 + kReachBeyondBox);
   const std::optional<Solid> floor = Floor(self);
   if (!floor || Fight(sight, self, *floor)) return;
   const auto isDoorAhead = [&](const Solid& s) {
@@ -101,7 +108,7 @@ void Explorer::Travel(const Solid& self, const Solid& floor) {
     if (beyond && (!next || s.left < next->left)) next = &s;
   }
   const float toEdge = floor.right - self.right;
-  if (toEdge > 1.5f) return fighter.Walk(1);
+  if (toEdge > kApproach) return fighter.Walk(1);
   if (!next) return fighter.Walk(0);
 
   const float gap = next->left - floor.right, rise = next->top - floor.top;
@@ -109,9 +116,19 @@ void Explorer::Travel(const Solid& self, const Solid& floor) {
     return gap < kDocked && std::abs(rise) < 0.8f ? Jump() : fighter.Walk(0);
   }
   if (gap > kLongJump || rise > 3.6f) return fighter.Walk(0);
-  const float overhang = gap < kDocked ? -1.5f : (self.right - self.left) / 2 - 0.4f;
+  if (gap >= kDocked) return JumpFromTheEdge(floor.right);
   const bool dropsDown = gap < kSeam && rise < 0;
-  !dropsDown && -toEdge >= overhang ? Jump() : fighter.Walk(1);
+  !dropsDown&& toEdge <= kStepUp ? Jump() : fighter.Walk(1);
+}
+
+void Explorer::JumpFromTheEdge(float edge) {
+  fighter.Walk(1);
+  for (int frame = 0; frame < kFramesToTheEdge; ++frame) {
+    const Sight sight = game.Look();
+    if (!sight.Player()) return;
+    if (sight.Player()->feet.right >= edge) return Jump();
+    game.Step(1);
+  }
 }
 
 void Explorer::Jump() {

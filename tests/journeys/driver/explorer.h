@@ -28,6 +28,8 @@ class Explorer {
   std::optional<Solid> Floor(const Solid& self) const;
   bool Fight(const Sight& sight, const Solid& self, const Solid& floor);
   void Travel(const Solid& self, const Solid& floor);
+  // Walks on until the front foot that it is drawn with is over the edge, and jumps at once.
+  void JumpFromTheEdge(float edge);
   void Jump();
 
   Game& game;

@@ -7,7 +7,9 @@
 namespace brumax {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sight::Widget, name, caption, x, y, w, h)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sight::Actor, name, tag, x, y, health, maxHealth)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sight::Area, left, right, bottom, top)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sight::Actor, name, tag, x, y, health, maxHealth,
+                                                figure, feet, onScreen)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Sight, scene, timeScale, errors, texts, buttons,
                                                 actors)
 

@@ -15,11 +15,18 @@ struct Sight {
     float CenterX() const { return x + w / 2; }
     float CenterY() const { return y + h / 2; }
   };
+  // In units of the world.
+  struct Area {
+    float left = 0, right = 0, bottom = 0, top = 0;
+  };
   struct Actor {
     std::string name, tag;
     float x = 0, y = 0;
     // -1 for one that has no health.
     float health = -1, maxHealth = -1;
+    // Where a figure is drawn as posed now; `onScreen` in pixels, as a widget is.
+    Area figure, feet;
+    Widget onScreen;
   };
 
   static Sight Parse(const std::string& answer);

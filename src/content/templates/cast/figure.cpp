@@ -50,6 +50,12 @@ Rect Figure::Body() const {
   return {{-box.Size().x / 2, 0}, {box.Size().x / 2, box.max.y}};
 }
 
+Rect Figure::Stance() const {
+  const Rect feet = renderer.Footing();
+  const float half = std::min(-feet.min.x, feet.max.x) * scale;
+  return {{-half, 0}, {half, Body().max.y}};
+}
+
 Vec2 Figure::MuzzleAt(std::string_view clip, std::string_view mark) const {
   const float time = renderer.rig.GetClip(clip).MarkTime(mark) + kSettleSeconds;
   return renderer.rig.AnchorPosition("muzzle", clip, time) * scale;

@@ -29,6 +29,9 @@ struct Figure {
   Rect Box(std::string_view name) const;
   // The body's box, centred on the root so that turning round doesn't move it.
   Rect Body() const;
+  // As tall as the body, and as wide as the feet are drawn apart at rest, no wider on either side:
+  // what stands on this is seen standing on it.
+  Rect Stance() const;
   Vec2 Anchor(std::string_view name) const { return renderer.rig.AnchorPosition(name) * scale; }
   // Where the muzzle is just after that mark of that clip.
   Vec2 MuzzleAt(std::string_view clip, std::string_view mark) const;

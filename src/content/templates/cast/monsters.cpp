@@ -11,7 +11,7 @@
 namespace brumax {
 namespace {
 
-constexpr float kFallGravityScale = 6;
+constexpr float kFallGravityScale = 5;
 // The feet are drawn up by this much on the way up, which eases the jump onto a ledge.
 constexpr float kTuck = 0.3f;
 constexpr int kIdleVariants = 2;
@@ -20,7 +20,7 @@ constexpr int kCriticalDamage = 25;
 constexpr float kCriticalChance = 0.1f;
 
 void AddMovement(GameObject& root, const Figure& figure, const DataNode& record) {
-  const Rect body = figure.Body(), tucked{body.min + Vec2(0, kTuck), body.max};
+  const Rect body = figure.Stance(), tucked{body.min + Vec2(0, kTuck), body.max};
   auto& movement = root.AddComponent<CharacterMovementController>();
   movement.moveSpeed = figure.SpeedOf("Walk");
   movement.jumpForce = record.Get<float>("jumpForce");
