@@ -71,10 +71,10 @@ TEST_F(HudJourney, TwoThumbsRunAndAttackWithEitherScheme) {
     game->Pass(0.5f);
     EXPECT_NEAR(PlayerX(), stop, 0.5f) << mover;
 
-    // Until it is first changed, the toggle stands at the stick while battles use the buttons.
-    game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart"});
+    // The toggle shows the scheme that battles use, so one change brings the other.
+    game->Taps({"Pause", "Settings", "Control", "Close", "Restart"});
     EXPECT_EQ(game->WaitForText("Wave 1").timeScale, 1);
-    EXPECT_FALSE(game->Look().Button("Right"));
+    EXPECT_EQ(bool(game->Look().Button("Right")), mover != "Right");
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(HudJourney, ASavedLayoutOutlastsARestartAndTheOtherSchemesEdits) {
   EXPECT_GT(Find("Left").w, 1.5f * home.w);
   EXPECT_LT(Find("Jump").x, 1280) << "it can't be dragged off the screen";
 
-  game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart", "Pause", "Layout"});
+  game->Taps({"Pause", "Settings", "Control", "Close", "Restart", "Pause", "Layout"});
   Drag("Joystick", 300, 500);
   game->Taps({"Save", "Close", "Settings", "Control"});
   Start();
