@@ -123,11 +123,12 @@ TEST_F(HudJourney, KeysAndGamepadWorkThePauseMenuWithoutMovingTheMonster) {
 }
 
 TEST_F(HudJourney, EveryTargetFitsAThumbAndTheScreenWhateverItsShape) {
-  for (const Vec2& screen : {Vec2(1024, 768), Vec2(2400, 1080)}) {
+  for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(2400, 1080)}) {
     const std::string size = fmt::format("{}x{}", screen.x, screen.y);
-    const float thumb = 64 * std::min(screen.x / 1280, screen.y / 720);
+    // At least 64 of the screen's height's 720ths, as in the menus.
+    const float thumb = 64 * screen.y / 720;
     Start(size);
-    for (const char* next : {"Pause", "Settings", "Close", "Layout", "Close"}) {
+    for (const char* next : {"Pause", "Settings", "Close", "Layout", "Left", "Close", "Discard"}) {
       game->Pass(0.3f);
       game->Shot("hud_" + size + "_before_" + next);
       for (const Sight::Widget& widget : game->Look().buttons) {
