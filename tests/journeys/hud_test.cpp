@@ -71,10 +71,10 @@ TEST_F(HudJourney, TwoThumbsRunAndAttackWithEitherScheme) {
     game->Pass(0.5f);
     EXPECT_NEAR(PlayerX(), stop, 0.5f) << mover;
 
-    // Until it is first changed, the toggle stands at the stick while battles use the buttons.
-    game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart"});
+    // The toggle shows the scheme that battles use, so one change brings the other.
+    game->Taps({"Pause", "Settings", "Control", "Close", "Restart"});
     EXPECT_EQ(game->WaitForText("Wave 1").timeScale, 1);
-    EXPECT_FALSE(game->Look().Button("Right"));
+    EXPECT_EQ(bool(game->Look().Button("Right")), mover != "Right");
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(HudJourney, ASavedLayoutOutlastsARestartAndTheOtherSchemesEdits) {
   EXPECT_GT(Find("Left").w, 1.5f * home.w);
   EXPECT_LT(Find("Jump").x, 1280) << "it can't be dragged off the screen";
 
-  game->Taps({"Pause", "Settings", "Control", "Control", "Close", "Restart", "Pause", "Layout"});
+  game->Taps({"Pause", "Settings", "Control", "Close", "Restart", "Pause", "Layout"});
   Drag("Joystick", 300, 500);
   game->Taps({"Save", "Close", "Settings", "Control"});
   Start();
@@ -123,11 +123,12 @@ TEST_F(HudJourney, KeysAndGamepadWorkThePauseMenuWithoutMovingTheMonster) {
 }
 
 TEST_F(HudJourney, EveryTargetFitsAThumbAndTheScreenWhateverItsShape) {
-  for (const Vec2& screen : {Vec2(1024, 768), Vec2(2400, 1080)}) {
+  for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(2400, 1080)}) {
     const std::string size = fmt::format("{}x{}", screen.x, screen.y);
-    const float thumb = 64 * std::min(screen.x / 1280, screen.y / 720);
+    // At least 64 of the screen's height's 720ths, as in the menus.
+    const float thumb = 64 * screen.y / 720;
     Start(size);
-    for (const char* next : {"Pause", "Settings", "Close", "Layout", "Close"}) {
+    for (const char* next : {"Pause", "Settings", "Close", "Layout", "Left", "Close", "Discard"}) {
       game->Pass(0.3f);
       game->Shot("hud_" + size + "_before_" + next);
       for (const Sight::Widget& widget : game->Look().buttons) {

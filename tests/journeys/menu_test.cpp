@@ -139,6 +139,8 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   game->Tap("Arcade");
   game->Pass(0.5f);
   EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));
+  game->Tap("Locked2");
+  game->WaitForText("Clear stage 1 first.");
   EXPECT_EQ(Counted(), (Totals{0, 0, 0}));
   // Typing takes the place of the preview's "0", at each new editing.
   for (const char* typed : {"250", "9"}) {
@@ -167,6 +169,9 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   EXPECT_EQ(Counted(), (Totals{0, 30, 0}));
   game->Taps({"Close", "Monsters"});
   EXPECT_TRUE(game->WaitForText("Bramok").Shows("Selected"));
+  game->Taps({"Close", "Story", "Locked Chapter 1 - 2"});
+  game->WaitForText("Clear the stage before it first.");
+  game->Taps({"Close", "Monsters"});
   // A portrait brings its monster round, the shorter way: here, back past the first.
   game->Tap("TriskerPortrait");
   game->WaitForText("Trisker");

@@ -39,8 +39,10 @@ BattleHud AddBattleHud(GameObject& root) {
   manager.rightButton = controls[kMoveRight];
   manager.joystick = controls[kStick];
 
-  AddPauseMenu(screen, manager, controls);
-  return {readouts, Box(screen, "Windows"), manager, bars, currency};
+  const auto pause = Box(screen, "Pause");
+  const auto windows = Box(screen, "Windows");
+  AddPauseMenu(pause, Box(screen, "PauseMenus"), manager, controls);
+  return {readouts, windows, manager, bars, currency};
 }
 
 void FollowFighters(const BattleHud& hud) { hud.readouts.With<FighterFeed>()->bars = hud.bars; }

@@ -15,7 +15,7 @@ class UiManager;
 struct BattleHud {
   // The parent of further readouts, which lie under the controls...
   Widget<> readouts;
-  // ...and of further windows, which lie over everything.
+  // ...and of further windows, which lie over everything but the pause menu.
   Widget<> windows;
   UiManager& manager;
   SurvivalModeUI& bars;

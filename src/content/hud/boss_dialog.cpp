@@ -27,7 +27,8 @@ SpeechBox AddSpeechBox(GameObject& parent, Typewriter& typewriter) {
 Dialog& AddBossDialog(GameObject& parent) {
   const auto page = Page(parent, "BossDialog").Hidden();
   auto& dialog = *page.With<Dialog>();
-  Cover(page, Theme::kInk.WithAlpha(0.2f));
+  // The pause button stays within reach; the game's actions rest anyway while the page shows.
+  Cover(page, Theme::kInk.WithAlpha(0.2f))->blocksPointer = false;
   const SpeechBox box = AddSpeechBox(page, dialog);
   for (int type = 0; type <= int(BossType::Dragon); ++type) {
     dialog.bossDialogs.push_back({BossLines(BossType(type))});
@@ -41,11 +42,10 @@ Dialog& AddBossDialog(GameObject& parent) {
   const auto buttons = Row(box.panel, 12).At(kRight, {-28, 0});
   dialog.RestartButton =
       IconButton(buttons, "ReadAgain", "restart").OnClick(dialog, &Dialog::ReadAgain);
-  const auto close = Button(buttons, "Close", "Fight", Tone::Primary, "swords")
-                         .Width(176)
-                         .OnClick(dialog, &Dialog::CloseDialogBox);
-  close->shortcut = UiButton::Shortcut::Back;
-  page->first = close;
+  // Escape pauses, as anywhere in a battle, rather than starting the fight.
+  page->first = Button(buttons, "Close", "Fight", Tone::Primary, "swords")
+                    .Width(176)
+                    .OnClick(dialog, &Dialog::CloseDialogBox);
   return dialog;
 }
 

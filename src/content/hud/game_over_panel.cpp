@@ -24,6 +24,24 @@ void AddResults(GameObject& column, GameOver& panel, const BattleHud& hud) {
   }
 }
 
+// The window gives up the offers' room once they have all been taken.
+class OffersRoom : public Component {
+ public:
+  Ref<UiRect> panel;
+  float room = 0;
+
+  void OnEnable() override {
+    if (std::exchange(away, false)) panel->sizeDelta.y += room;
+  }
+  void OnDisable() override {
+    away = true;
+    panel->sizeDelta.y -= room;
+  }
+
+ private:
+  bool away = false;
+};
+
 // The offer goes once its reward is paid, and the row with the last one. Until then it stays: an
 // advertisement may be closed before it has earned anything, or not be ready yet.
 void AddOffer(GameObject& row, std::string name, std::string caption, Tone tone,
@@ -67,7 +85,11 @@ GameObject& AddGameOverPanel(const BattleHud& hud, GameOver::GameMode mode) {
     Label(column, "Your monster has fallen.", kBodyText).Height(50);
   } else {
     AddResults(column, *panel, hud);
-    const auto offers = Row(column).FillWidth().Height(88);
+    constexpr float kOffers = 88;
+    const auto offers = Row(column).FillWidth().Height(kOffers);
+    const auto room = offers.With<OffersRoom>();
+    room->panel = window.panel.Frame();
+    room->room = kOffers + column->spacing;
     AddOffer(offers, "Respawn", "Respawn", Tone::Confirm, &Ads::RewarededAdRespawn,
              &Ads::OnRespawnPaid);
     AddOffer(offers, "DoubleGold", "Double Gold", Tone::Primary, &Ads::RewardedAdDoubleGold,

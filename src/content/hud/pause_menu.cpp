@@ -41,14 +41,14 @@ void AddWaysOut(GameObject& parent, UiManager& manager, std::string quitCaption)
   });
 }
 
-void AddPauseMenu(GameObject& parent, UiManager& manager,
+void AddPauseMenu(GameObject& parent, GameObject& menus, UiManager& manager,
                   std::span<const Widget<UiImage>> controls) {
   const auto pause = IconButton(parent, "Pause", "pause").At(kTopRight, {-20, -16});
   pause->shortcut = UiButton::Shortcut::Pause;
-  const ModalWindow menu = Modal(parent, "PauseMenu", "Paused", {900, 446});
+  const ModalWindow menu = Modal(menus, "PauseMenu", "Paused", {900, 446});
   GrowWithControls(menu);
-  const ModalWindow settings = SettingsPanel(parent, SettingsPlace::Battle);
-  GameObject& editor = AddLayoutEditor(parent, controls, manager, menu.root);
+  const ModalWindow settings = SettingsPanel(menus, SettingsPlace::Battle);
+  GameObject& editor = AddLayoutEditor(menus, controls, manager, menu.root);
 
   const auto resume = [&manager] { manager.PauseResumeGame(1); };
   pause.OnClick([&manager] { manager.PauseResumeGame(0); }).OnClick(Showing(menu.root));

@@ -21,7 +21,7 @@ class LockedLook : public Component {
   void OnLateFrame() override { lock->SetActive(!button->interactable); }
 };
 
-void AddStageCard(GameObject& row, const DataNode& record, int number) {
+void AddStageCard(const MainMenu& menu, GameObject& row, const DataNode& record, int number) {
   const auto card = Card(row).Size(232, 420);
   auto& stage = *card.With<ArcadeStageButton>();
   stage.stageNum = number;
@@ -43,6 +43,8 @@ void AddStageCard(GameObject& row, const DataNode& record, int number) {
   auto& look = *card.With<LockedLook>();
   look.lock = Surface(frame, "plate", Theme::kInk.WithAlpha(0.72f));
   Icon(*look.lock, "lock", 84);
+  Pressable(*look.lock, fmt::format("Locked{}", number))
+      .OnClick(menu.Telling(fmt::format("Clear stage {} first.", number - 1)));
   look.button = stage.button =
       Pressable(card, fmt::format("Stage{}", number)).OnClick(stage, &ArcadeStageButton::LoadScene);
 }
@@ -86,7 +88,7 @@ void AddArcadeScreen(MainMenu& menu, const Home& home) {
   screen.root.With<ArcadeModeUI>();
   const auto row = Row(screen.body).Height(420).At(kTop, {0, -16});
   int number = 0;
-  for (const DataNode& stage : ladder["stages"].Items()) AddStageCard(row, stage, ++number);
+  for (const DataNode& stage : ladder["stages"].Items()) AddStageCard(menu, row, stage, ++number);
   const bool played = SecureStore::Has(keys::kCurrentStage);
   AddPreview(screen.body, ladder.Get<int>("conversionRate"), played);
   if (played) AddReplay(screen.body, ladder["stages"]);

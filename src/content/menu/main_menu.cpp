@@ -27,7 +27,9 @@ MainMenu::MainMenu(GameObject& scene, GameObject& managers)
       windows(Box(canvas, "Windows")),
       counters(Box(canvas, "Counters")),
       dialogs(Box(canvas, "Dialogs")) {
-  note = Label(NewsLine(canvas, "alert", "sound/ui_deny", 150).Named("Note"), "", kBodyText);
+  // Low on the screen, where it hides the least of any screen's top.
+  const auto line = NewsLine(canvas, "alert", "sound/ui_deny", 0).CenteredAt(kBottom, {0, 56});
+  note = Label(line.Named("Note"), "", kBodyText);
 }
 
 MenuScreen MainMenu::AddScreen(std::string name, std::string title) const {

@@ -16,9 +16,10 @@ namespace {
 constexpr Vec2 kMapSize{1232, 500};
 constexpr float kDotSpacing = 22, kNodeRadius = 54;
 
-// What the pop-up says besides the tasks and rewards.
+// What the pop-up says besides the tasks and rewards, and the answer to a locked stage.
 struct Briefing {
   Ref<UiText> name, hint;
+  std::function<void()> locked;
 };
 
 Briefing AddStageInfo(MainMenu& menu) {
@@ -27,7 +28,8 @@ Briefing AddStageInfo(MainMenu& menu) {
   popup.stageInfoUI = window.root;
   popup.stageDisplay = window.title;
   const Briefing briefing{Label(window.body, "", kTitleText.In(Theme::kGold)).At(kTop, {0, 14}),
-                          Label(window.body, "", kSmallText.Sized(22)).At(kTop, {0, -50})};
+                          Label(window.body, "", kSmallText.Sized(22)).At(kTop, {0, -50}),
+                          menu.Telling("Clear the stage before it first.")};
   AddTaskList(window.body, popup).At(kTop, {0, -96});
 
   const auto rewards = Row(window.body, 12).FillWidth().At(kTop, {0, -236});
@@ -71,6 +73,7 @@ Widget<UiButton> AddNode(GameObject& map, const StageRecord& record, Vec2 at,
           .CenteredAt(boss ? kBottomLeft : kCenter, boss ? Vec2(24, 28) : Vec2(0, 3));
   stage.lockImage = Surface(face, "plate", Theme::kInk.WithAlpha(0.6f)).Hidden();
   Icon(*stage.lockImage, "lock", 36).CenteredAt(kBottomRight, {-12, 16});
+  Pressable(*stage.lockImage, "Locked " + record.data.Id()).OnClick(briefing.locked);
   for (int i = 0; i < 3; ++i) {
     const auto socket =
         Icon(node, "star_empty", 30).CenteredAt(kTop, {30 * (i - 1), i == 1 ? 18 : 12});

@@ -72,8 +72,10 @@ void BuildStory(GameObject& scene) {
 
   const BattleHud hud = AddBattleHud(scene);
   Referee& referee = AddReferee(hud, GameOver::GameMode::Story);
-  referee.OnVictory.Add(
-      [&clock = AddClock(hud, active.data.timeRequired)] { clock.SetEnabled(false); });
+  Timer& clock = AddClock(hud, active.data.timeRequired);
+  referee.OnVictory.Add([&clock] { clock.SetEnabled(false); });
+  // It stands still behind the game-over panel, and goes on if the monster is brought back.
+  referee.OnGameOver.Add([&clock](bool over) { clock.SetEnabled(!over); });
   story.introStageNameDisplay = AddTitleBanner(hud, active.Name());
   AddEndPanel(hud, story, active.Name());
 

@@ -30,8 +30,9 @@ void CurrencyManager::AddSpinTicket(int amount) {
 }
 
 void CurrencyManager::DoubleGold() {
-  float doubled = Gold;
-  Earn(keys::kTotalGold, doubled, Gold, gameoverGoldDisplay);
+  const float before = Gold;
+  Earn(keys::kTotalGold, Gold, Gold, GoldDisplay);
+  StartRoutine(CountOn(gameoverGoldDisplay, before, Gold, TransitionDuration));
 }
 
 void CurrencyManager::SaveCurrency(std::string_view key, float amount) {

@@ -26,7 +26,8 @@ class CurrencyManager : public Component {
   void AddGold(float amount);
   void AddGem(float amount);
   void AddSpinTicket(int amount);
-  // Pays the run's gold once more; `Gold` stays as it is.
+  // Pays the run's gold once more, so that the run has earned twice as much: the HUD's counter,
+  // the game-over panel and a later game-over panel all say so.
   void DoubleGold();
   void SaveCurrency(std::string_view key, float amount);
   // For debugging: clears all preferences and reloads the scene.

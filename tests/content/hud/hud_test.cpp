@@ -141,10 +141,18 @@ TEST_F(HudTest, TheDialogueTypesItsLinesAndClosingItPlaysTheCutscene) {
 
   dialog->ReadAgain();
   Pass(1.05f);
+  // Escape pauses, as anywhere in a battle, and again resumes; Enter takes up the fight.
   PressKey("escape");
   Step();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(cutscene.IsPlaying());
+  EXPECT_TRUE(dialog->gameObject.IsActive());
+  for (const char* key : {"escape", "enter"}) {
+    PressKey(key);
+    Pass(0.1f);
+  }
+  EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(cutscene.IsPlaying());
-  EXPECT_EQ(Time::Scale(), 1) << "Escape closed the box, and did not also pause";
   dialog->Activate(BossType::Zorvath);
   Pass(1.15f);
   EXPECT_EQ(dialog->DialogBoxText->text, "Hi");

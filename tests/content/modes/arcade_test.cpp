@@ -18,6 +18,30 @@ TEST_F(ArcadeTest, AStoredStageOutsideTheLadderStartsTheFirst) {
   }
 }
 
+TEST_F(ArcadeTest, TheGameOverPanelClosesUpOnceBothOffersAreTaken) {
+  Open("Arcade");
+  Pass(5);
+  const auto fall = [this] {
+    Kill(Player().GetHealthController());
+    Pass(4);
+    EXPECT_TRUE(Shows("Game Over"));
+  };
+  const auto panelHeight = [] {
+    const Transform* panel = GameObject::Find("GameOver")->transform.Find("panel");
+    return RectOf(*Ref(panel->gameObject.GetComponent<UiRect>())).Size().y;
+  };
+  fall();
+  const float full = panelHeight();
+  ASSERT_TRUE(PressButton("DoubleGold") && PressButton("Respawn"));
+  Pass(8);
+  for (const char* answer : {"Close", "Close"}) PressButton(answer);
+  Pass(2);
+  ASSERT_FALSE(Shows("Game Over")) << "brought back";
+  fall();
+  EXPECT_FALSE(GameObject::Find("DoubleGold") || GameObject::Find("Respawn"));
+  EXPECT_LT(panelHeight(), full - 80);
+}
+
 TEST_F(ArcadeTest, ARoundHealsTheMonsterAndWaitsForItIfBothFall) {
   SecureStore::SetInt("Current Stage", 1);
   SecureStore::SetInt("Max Stage", 3);

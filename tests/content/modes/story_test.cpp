@@ -96,6 +96,17 @@ TEST_F(StoryTest, AStoredStageThatDoesNotExistStartsTheFirst) {
   }
 }
 
+TEST_F(StoryTest, TheClockStandsStillBehindTheGameOverPanel) {
+  Enter(1, 1);
+  Pass(4);
+  Player().GetHealthController().DealDamage({100000});
+  Pass(2.5f);
+  ASSERT_TRUE(Shows("Game Over"));
+  const int atGameOver = Timer::Instance()->secondsLeft;
+  Pass(20);
+  EXPECT_EQ(Timer::Instance()->secondsLeft, atGameOver);
+}
+
 TEST_F(StoryTest, EnemiesStopAtTheEdgeOfAPitThatKillsEvenAShieldedMonster) {
   Enter(1, 2);
   MovePlayer({71, 5});  // wakes those beyond the first gap

@@ -26,12 +26,16 @@ TEST_F(CurrencyTest, ARunsTakingsAreStoredAtOnceAndCountedUp) {
   Pass(currency.TransitionDuration / 2);
   EXPECT_EQ(currency.GoldDisplay->text, "25");
 
+  // The HUD says what the run has paid, then as later.
   currency.DoubleGold();
   Pass(1);
-  EXPECT_EQ(currency.GoldDisplay->text, "40.5");
+  EXPECT_EQ(currency.GoldDisplay->text, "81");
   EXPECT_EQ(currency.gameoverGoldDisplay->text, "81");
-  EXPECT_EQ(currency.Gold, 40.5f);
+  EXPECT_EQ(currency.Gold, 81);
   EXPECT_EQ(SecureStore::GetFloat("TotalGold"), 1081);
+  currency.AddGold(4);
+  Pass(currency.TransitionDuration / 2);
+  EXPECT_EQ(currency.GoldDisplay->text, "83");
 }
 
 }  // namespace

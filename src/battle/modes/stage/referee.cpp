@@ -11,7 +11,10 @@ namespace brumax {
 void Referee::OnFrame() {
   const Ref<PlayerController> monster = PlayerController::Instance();
   deadFor = monster && monster->IsDead() ? deadFor + Time::Delta() : 0;
-  gameOverUI->SetActive(deadFor > gameOverDelay);
+  const bool over = deadFor > gameOverDelay;
+  if (over == gameOverUI->IsActive()) return;
+  gameOverUI->SetActive(over);
+  OnGameOver.Raise(over);
 }
 
 void Referee::DeclareVictory() {

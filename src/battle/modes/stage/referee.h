@@ -12,6 +12,8 @@ class Referee : public Component {
   float gameOverDelay = 2;
 
   Event<> OnVictory;
+  // True when the game-over panel comes, false if the monster is brought back and it goes.
+  Event<bool> OnGameOver;
 
   // Does nothing for a dead monster.
   void DeclareVictory();

@@ -16,6 +16,11 @@ void Timer::OnFrame() {
   timeDisplay->text = ClockText(secondsLeft);
 }
 
+void Timer::OnDisable() {
+  StopAllRoutines();
+  takingAway = false;
+}
+
 Routine Timer::Tick(int step) {
   takingAway = true;
   co_await Seconds(1);

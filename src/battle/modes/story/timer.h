@@ -26,6 +26,8 @@ class Timer : public Component {
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
   void OnFrame() override;
+  // Disabled, it stands still: the second under way doesn't count.
+  void OnDisable() override;
   Routine Tick(int step);
 
   static inline Ref<Timer> instance;
