@@ -1,5 +1,6 @@
 #include "multiplayer/actors/enemies/mp_enemy_ai.h"
 
+#include "battle/common/facing.h"
 #include "battle/enemies/ai_utility.h"
 #include "battle/modes/effects/random_audio_player.h"
 #include "engine/anim/animator.h"
@@ -40,8 +41,7 @@ void MP_EnemyAI::Act() {
 }
 
 void MP_EnemyAI::Attack() {
-  const Vec2 mirror(AIUtility::ScaleToDirection(transform.LocalScale().x), 1);
-  const Vec2 center = PointBeside(transform, attackOffset * mirror);
+  const Vec2 center = PointBeside(transform, AsFaced(transform, attackOffset));
   HurtAvatars(CollidersInCircle(center, damageRange, attackMask), damage);
 }
 
