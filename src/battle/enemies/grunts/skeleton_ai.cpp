@@ -30,6 +30,10 @@ void SkeletonAI::SetUp() {
   TargetPlayer();
 }
 
+void SkeletonAI::SwitchCharacter(GameObject& character) {
+  target = &PlayerController::TargetPointOf(character);
+}
+
 void SkeletonAI::OnFrame() {
   if (monster->IsDead()) return;
   if (!target || !PlayerController::IsInPlay()) return animator->SetBool("Chase", false);
