@@ -12,7 +12,7 @@ inline constexpr bool kCountsAllocations = false;
 inline constexpr bool kCountsAllocations = true;
 #endif
 
-// The heap allocations made by one call of `action`, on this thread.
+// The heap allocations made by one call of `action`, on the calling thread.
 int CountAllocations(const std::function<void()>& action);
 
 }  // namespace brumax

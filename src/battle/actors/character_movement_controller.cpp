@@ -1,5 +1,6 @@
 #include "battle/actors/character_movement_controller.h"
 
+#include "battle/common/facing.h"
 #include "battle/enemies/ai_utility.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -37,12 +38,12 @@ void CharacterMovementController::OnFrame() {
   AdvanceJump();
   if (!canMove) return;
 
-  const Vec2 feet = transform.Position2D() + boxOffset * Vec2(transform.LocalScale().x, 1);
+  const Vec2 feet = transform.Position2D() + AsFaced(transform, boxOffset);
   isGrounded = Physics::OverlapBox(feet, boxSize, 0, ground);
   if (GetJumpInput() && !GetCanJump() && !isJumpResetTriggred) AddJumpForce();
 
   AIUtility::FaceVelocityDirection(transform, *rb, kScaleFacingRight);
-  facingDirection = transform.LocalScale().x > 0 ? FacingDirection::Left : FacingDirection::Right;
+  facingDirection = Facing(transform) < 0 ? FacingDirection::Left : FacingDirection::Right;
 }
 
 void CharacterMovementController::AdvanceJump() {

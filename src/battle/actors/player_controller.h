@@ -27,7 +27,9 @@ class PlayerController : public Component {
   Event<> OnPlayerRespawn;
 
   Ref<CharacterSO> characterSO;
-  // What enemies chase and aim at.
+  // What enemies chase and aim at: the monster's child `kTargetPointName`. Enemies reach it only
+  // through `GetTargetPoint` or `TargetPointOf`.
+  static constexpr const char* kTargetPointName = "PlayerPos";
   Ref<Transform> targetPoint;
   Vec3 spawnOffset;
   Ref<ParticleSystem> healingEffect, goldEffect, respawnEffect, hitParticle;
@@ -35,6 +37,10 @@ class PlayerController : public Component {
 
   Ref<CharacterSO> GetCharacterSO() const;
   Ref<Transform> GetTargetPoint() const { return targetPoint; }
+  // That of `monster`, the root of a monster.
+  static Transform& TargetPointOf(const GameObject& monster) {
+    return *Ref(Ref(monster.GetComponent<PlayerController>())->targetPoint);
+  }
   Vec3 GetSpawnOffset() const { return spawnOffset; }
   // The parts are there from the monster's creation.
   CharacterCombatController& GetCharacterCombatController() const {

@@ -1,5 +1,6 @@
 #include "battle/enemies/ai_utility.h"
 
+#include "battle/common/facing.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
@@ -64,7 +65,8 @@ bool AIUtility::ObstacleDetectedBoxcast(const Collider& collider2D, float normal
 
 bool AIUtility::GroundDetected(const Transform& transform, Vec2 groundOffset, float groundRange,
                                LayerMask groundLayer, bool showDebug) {
-  const Vec2 probe = transform.Position2D() + groundOffset * Vec2(-transform.LocalScale().x, 1);
+  const Vec2 probe =
+      transform.Position2D() + Vec2(Facing(transform) * groundOffset.x, groundOffset.y);
   const bool found = Physics::OverlapCircle(probe, groundRange, groundLayer);
   if (showDebug)
     DebugLines::Line(probe, probe - Vec2(0, groundRange), found ? kProbeColor : kAlertColor);

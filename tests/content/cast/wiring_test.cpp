@@ -1,6 +1,8 @@
 // Building a template already fails on a clip, mark or call that its graph names in vain. These add
 // what only the code names, and what only the rigs' sizes decide.
+#include "battle/actors/attacks/attachment_set_behaviour.h"
 #include "content/cast/ring.h"
+#include "engine/anim/rig_renderer.h"
 #include "engine/core/data_node.h"
 
 namespace brumax {
@@ -66,6 +68,28 @@ TEST_F(CastWiring, EveryGraphHasWhatItsCodeNames) {
       boss(BossType::HollowMech),
       {"Chase", "Backwards", "Enabled", "Walk", "Beam", "Grenade", "Lightning", "Disabled", "Die"},
       {}, {"RangedAttack", "GrenadeAttack", "EletritityDamage"});
+}
+
+TEST_F(CastWiring, EveryRigRecordsWhatKeepsToItsAnchors) {
+  // The anchors that the rig's set names; none without a set.
+  const auto anchorsOf = [](const Component& actor) -> std::optional<std::vector<std::string>> {
+    const auto* rig = actor.gameObject.GetComponentInChildren<RigRenderer>(true);
+    const auto* set = rig->gameObject.GetComponent<AttachmentSetBehaviour>();
+    if (!set) return std::nullopt;
+    std::vector<std::string> names;
+    for (const AttachmentSet& attachment : set->attachments) {
+      EXPECT_EQ(attachment.attachmentItem->name, attachment.attachmentSetName);
+      EXPECT_EQ(&attachment.attachmentItem->transform, attachment.attachmentJoint.Get());
+      names.push_back(attachment.attachmentSetName);
+    }
+    return names;
+  };
+  using testing::ElementsAre, testing::Optional;
+  EXPECT_THAT(anchorsOf(Enter("Bramok")), Optional(ElementsAre()));
+  EXPECT_THAT(anchorsOf(Enter("Zorvath")), Optional(ElementsAre("muzzle")));
+  EXPECT_THAT(anchorsOf(SpawnGrunt("skeleton", 20)), Optional(ElementsAre()));
+  EXPECT_THAT(anchorsOf(SpawnBoss(BossType::HollowMech, 30)),
+              Optional(testing::IsSupersetOf({"muzzle", "launcher"})));
 }
 
 TEST_F(CastWiring, EveryEnemyThatWalksUpHurtsEveryMonsterAndIsWithinItsEveryBlow) {

@@ -1,4 +1,6 @@
-// Records what hangs on which joint of a figure. Data only.
+// Records what hangs on which joint of a figure. Data only: every rig of the cast has one, and
+// nothing reads it. The rigs have no joint objects, so the joint is the follower that keeps to an
+// anchor, and the item is that follower, with whatever hangs under it.
 #pragma once
 
 #include "engine/core/game_object.h"

@@ -1,11 +1,12 @@
 #include "battle/actors/attacks/ranged_attack.h"
 
+#include "battle/common/facing.h"
 #include "toolkit/pool/object_pool_manager.h"
 
 namespace brumax {
 
 void RangedAttack::DoDamage() {
-  const float direction = Ref(transform.Parent())->LocalScale().x < 0 ? 1 : -1;
+  const float direction = Facing(*Ref(transform.Parent()));
   ObjectPoolManager::SpawnObject(projectilePrefab, transform.Position())
       ->Activate({direction * launchForce, 0}, damage);
 }

@@ -1,6 +1,7 @@
 #include "battle/enemies/bosses/base_boss_ai.h"
 
 #include "battle/actors/player_controller.h"
+#include "battle/common/facing.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -9,8 +10,6 @@ namespace brumax {
 namespace {
 
 constexpr float kBackStep = 3, kKnockBackDistance = 5;
-
-float Forward(const Transform& figure) { return figure.LocalScale().x >= 0 ? -1 : 1; }
 
 }  // namespace
 
@@ -109,12 +108,12 @@ Routine BaseBossAI::Stun() {
 }
 
 void BaseBossAI::PushForward() {
-  rb->MovePosition(rb->Position() - Vec2(Forward(transform) * kBackStep, 0));
+  rb->MovePosition(rb->Position() - Vec2(Facing(transform) * kBackStep, 0));
 }
 
 void BaseBossAI::KnockBackPlayer() {
   const Ref player = PlayerController::Instance()->gameObject.GetComponent<RigidBody>();
-  player->MovePosition(transform.Position2D() + Vec2(Forward(transform) * kKnockBackDistance, 0));
+  player->MovePosition(transform.Position2D() + Vec2(Facing(transform) * kKnockBackDistance, 0));
 }
 
 }  // namespace brumax

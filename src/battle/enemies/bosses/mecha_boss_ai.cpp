@@ -3,6 +3,7 @@
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/attacks/projectile.h"
 #include "battle/actors/player_controller.h"
+#include "battle/common/facing.h"
 #include "battle/enemies/ai_utility.h"
 #include "battle/enemies/base_enemy_ai.h"
 #include "battle/enemies/bosses/grenade.h"
@@ -96,9 +97,8 @@ void MechaBossAI::RangedAttack() {
 }
 
 void MechaBossAI::GrenadeAttack() {
-  const Vec2 facing(AIUtility::ScaleToDirection(transform.LocalScale().x), 1);
   ObjectPoolManager::SpawnObject(grenadePrefab, grenadeSpawnPoint->Position())
-      ->SetUp(grenadeLaunchVelocity * facing, float(damage));
+      ->SetUp(AsFaced(transform, grenadeLaunchVelocity), float(damage));
 }
 
 void MechaBossAI::EletritityDamage() {

@@ -32,7 +32,7 @@ void MonsterAI::OnFrame() {
   }
   // The player may arrive after the sentry, or change monster.
   if (!player || !player->gameObject.IsActiveInHierarchy()) {
-    player = Ref(GameObject::FindWithTag(tags::kPlayer))->transform.Find("PlayerPos");
+    player = &PlayerController::TargetPointOf(*Ref(GameObject::FindWithTag(tags::kPlayer)));
   }
   switch (state) {
     case State::Patrol:

@@ -1,6 +1,7 @@
 #include "battle/enemies/grunts/skeleton_ai.h"
 
 #include "battle/actors/player_controller.h"
+#include "battle/common/facing.h"
 #include "battle/enemies/grunts/monster.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
@@ -27,6 +28,10 @@ void SkeletonAI::SetUp() {
   SetHurrying(true);
   lastAttack = monster->Data().attackRate;
   TargetPlayer();
+}
+
+void SkeletonAI::SwitchCharacter(GameObject& character) {
+  target = &PlayerController::TargetPointOf(character);
 }
 
 void SkeletonAI::OnFrame() {
@@ -70,11 +75,10 @@ void SkeletonAI::RemoveHead() {
   if (!monster->Data().canBehead) return;
   ToggleHeadSprite(false);
   GameObject& head = ObjectPoolManager::SpawnObject(headPrefab, enemyHeadposition->Position());
-  const float side = transform.LocalScale().x > 0 ? 1 : -1;
-  head.transform.SetLocalScale({side * kHeadScale, kHeadScale, kHeadScale});
+  head.transform.SetLocalScale(Vec3(AsFaced(transform, Vec2(kHeadScale)), kHeadScale));
 
   const Ref body = head.GetComponent<RigidBody>();
-  body->AddTorque(-side * kHeadTorque);
+  body->AddTorque(Facing(transform) * kHeadTorque);
   const float sideways = Random::Range(-kHeadScatter, kHeadScatter);
   body->AddImpulse({sideways, Random::Range(kLeastHeadLift, kMostHeadLift)});
 }

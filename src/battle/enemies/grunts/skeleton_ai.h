@@ -29,8 +29,8 @@ class SkeletonAI : public BaseEnemyAI {
   void SetUp();
   void ToggleHeadSprite(bool on);
   void RemoveHead();
-  // Follows the character's child "PlayerPos".
-  void SwitchCharacter(GameObject& character) { target = character.transform.Find("PlayerPos"); }
+  // Follows that monster's target point.
+  void SwitchCharacter(GameObject& character);
 
   void OnCreate() override;
   void OnFirstFrame() override { SetUp(); }

@@ -67,7 +67,7 @@ void CharacterSwitcher::Retarget(GameObject& newcomer) {
   PlayerController::Instance()->SwitchCharacter();
   for (SkeletonAI* skeleton : GameObject::FindAll<SkeletonAI>())
     skeleton->SwitchCharacter(newcomer);
-  if (dragonBoss) dragonBoss->SwitchCharacter(newcomer.transform.Find("PlayerPos"));
+  if (dragonBoss) dragonBoss->SwitchCharacter(&PlayerController::TargetPointOf(newcomer));
 }
 
 }  // namespace brumax

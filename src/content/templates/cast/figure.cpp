@@ -1,5 +1,6 @@
 #include "content/templates/cast/figure.h"
 
+#include "battle/actors/attacks/attachment_set_behaviour.h"
 #include "battle/actors/health_controller.h"
 #include "battle/actors/looks/figure_cues.h"
 #include "battle/actors/looks/follow_through.h"
@@ -70,12 +71,15 @@ float Figure::SpeedOf(std::string_view state) const {
 GameObject& Figure::Follow(GameObject& parent, std::string_view anchor) const {
   GameObject& follower = parent.AddChild(std::string(anchor), Anchor(anchor));
   follower.AddComponent<RigAnchor>(renderer, anchor);
+  Ref(renderer.gameObject.GetComponent<AttachmentSetBehaviour>())
+      ->attachments.push_back({std::string(anchor), follower.transform, follower});
   return follower;
 }
 
 Figure AddFigure(GameObject& parent, const DataNode& record, int sortingOrder) {
   GameObject& object = parent.AddChild("Figure");
   object.AddComponent<Glide>();
+  object.AddComponent<AttachmentSetBehaviour>();
   const Figure figure{
       object.AddComponent<RigRenderer>(record.Get<std::string>("figure"), record.Get("skin", "")),
       record.Get("scale", 1.f)};

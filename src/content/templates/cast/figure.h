@@ -37,11 +37,13 @@ struct Figure {
   Vec2 MuzzleAt(std::string_view clip, std::string_view mark) const;
   // The ground speed at which the animator's state doesn't slide.
   float SpeedOf(std::string_view state) const;
-  // A child of `parent` that keeps to the anchor while it is active.
+  // A child of `parent` that keeps to the anchor while it is active. The rig's
+  // `AttachmentSetBehaviour` records it.
   GameObject& Follow(GameObject& parent, std::string_view anchor) const;
 };
 
-// A child "Figure", from the record's "figure", and "skin" and "scale" if it has them.
+// A child "Figure", from the record's "figure", and "skin" and "scale" if it has them, with an
+// `AttachmentSetBehaviour`.
 Figure AddFigure(GameObject& parent, const DataNode& record, int sortingOrder);
 
 // The animator, and what every graph calls on: `FigureCues`; the sound groups 0 step, 1 hurt,

@@ -70,7 +70,8 @@ void BuildMonster(GameObject& root, CharacterSO& definition) {
   const Vec2 chest = figure.Body().Center();
   auto& player = root.AddComponent<PlayerController>();
   player.characterSO = definition;
-  player.targetPoint = root.AddChild("PlayerPos", {0, kTargetHeight}).transform;
+  player.targetPoint =
+      root.AddChild(PlayerController::kTargetPointName, {0, kTargetHeight}).transform;
   player.healingEffect = AddEffect(root, "heal");
   player.goldEffect = AddEffect(root, "gold", chest);
   player.respawnEffect = AddEffect(root, "respawn");

@@ -1,5 +1,6 @@
 #include "multiplayer/actors/avatar/mp_player_movement.h"
 
+#include "battle/common/facing.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -96,7 +97,7 @@ void MP_PlayerMovement::PlayAnimation() {
 }
 
 void MP_PlayerMovement::Jump() {
-  const Vec2 offset(boxOffset_x * transform.LocalScale().x, boxOffset_y);
+  const Vec2 offset = AsFaced(transform, {boxOffset_x, boxOffset_y});
   isGrounded =
       Physics::OverlapBox(transform.Position2D() + offset, {boxSize_x, boxSize_y}, 0, ground);
   if (!inputActions->Gameplay().Jump().Triggered() || !isGrounded || stamina->attacking) return;

@@ -3,6 +3,7 @@
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
 #include "battle/actors/specials/tongue_line.h"
+#include "battle/common/facing.h"
 #include "battle/enemies/ai_utility.h"
 #include "battle/enemies/base_enemy_ai.h"
 #include "battle/modes/effects/music_manager.h"
@@ -137,15 +138,13 @@ void MP_Boss::PullPlayer() {
 }
 
 void MP_Boss::PushForward() {
-  const auto back = float(AIUtility::ScaleToDirection(transform.LocalScale().x));
-  body->MovePosition(body->Position() + Vec2(back * kPushDistance, 0));
+  body->MovePosition(body->Position() - Vec2(Facing(transform) * kPushDistance, 0));
 }
 
 void MP_Boss::KnockBackPlayer() {
   if (!PlayerController::Instance()) return;
-  const auto back = float(AIUtility::ScaleToDirection(transform.LocalScale().x));
   const Ref monster = PlayerController::Instance()->gameObject.GetComponent<RigidBody>();
-  monster->MovePosition(transform.Position2D() - Vec2(back * kKnockBackDistance, 0));
+  monster->MovePosition(transform.Position2D() + Vec2(Facing(transform) * kKnockBackDistance, 0));
 }
 
 void MP_Boss::ScreenShake(float duration) { MP_Camera::Instance()->ShakeCamera(kShake, duration); }

@@ -1,5 +1,6 @@
 #include "multiplayer/actors/enemies/mp_enemy_ai.h"
 
+#include "battle/common/facing.h"
 #include "battle/enemies/ai_utility.h"
 #include "battle/enemies/base_enemy_ai.h"
 #include "battle/modes/effects/random_audio_player.h"
@@ -35,8 +36,7 @@ void MP_EnemyAI::Act() {
 }
 
 void MP_EnemyAI::Attack() {
-  const Vec2 mirror(AIUtility::ScaleToDirection(transform.LocalScale().x), 1);
-  const Vec2 center = PointBeside(transform, attackOffset * mirror);
+  const Vec2 center = PointBeside(transform, AsFaced(transform, attackOffset));
   HurtAvatars(CollidersInCircle(center, damageRange, attackMask), damage);
 }
 
