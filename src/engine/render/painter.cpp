@@ -1,6 +1,10 @@
 #include "engine/render/painter.h"
 
+#include <array>
+#include <ranges>
+
 #include "engine/render/device.h"
+#include "engine/render/occlusion.h"
 
 namespace brumax {
 namespace {
@@ -47,6 +51,20 @@ struct SlicedAxis {
 
 bool operator==(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+// As the device cuts a clip to whole pixels.
+Rect Rounded(const Rect& clip) { return {glm::round(clip.min), glm::round(clip.max)}; }
+
+template <typename Corner>
+bool OfOneColour(std::span<const Corner> corners) {
+  return std::ranges::all_of(corners, [&](const Corner& corner) {
+    return std::equal(corner.color, corner.color + 4, corners[0].color);
+  });
+}
+
 }  // namespace
 
 Painter::Painter(Device& target, Vec2 size) : device(target), clips{Rect{{}, size}} {}
@@ -65,24 +83,28 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
   const auto toArea = [&](Vec2 uv) {
     return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
   };
-  float index = 0;
-  for (const Vec2& ink : sprite->strips) {
-    const Rect piece{glm::max(part.min, {index / count, ink[0]}),
-                     glm::min(part.max, {(index + 1) / count, ink[1]})};
-    ++index;
+  for (size_t i = 0; i < sprite->strips.size(); ++i) {
+    const float left = float(i) / count, right = float(i + 1) / count;
+    const Vec2 ink = sprite->strips[i];
+    const Rect piece{glm::max(part.min, {left, ink[0]}), glm::min(part.max, {right, ink[1]})};
     if (piece.max.x <= piece.min.x || piece.max.y <= piece.min.y) continue;
-    DrawQuad(sprite, {toArea(piece.min), toArea(piece.max)}, placement, paint, piece);
+    const Vec2 fill = i < sprite->solid.size() ? sprite->solid[i] : Vec2();
+    const Rect solid{glm::max(piece.min, {left, fill[0]}), glm::min(piece.max, {right, fill[1]})};
+    const Rect solidArea{toArea(solid.min), toArea(solid.max)};
+    DrawQuad(sprite, {toArea(piece.min), toArea(piece.max)}, placement, paint, piece,
+             solid.max.y > solid.min.y ? &solidArea : nullptr);
   }
 }
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                       const Rect& part) {
+                       const Rect& part, const Rect* solid) {
   const Vertex corners[] = {{area.min, part.min},
                             {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
                             {area.max, part.max},
                             {{area.min.x, area.max.y}, {part.min.x, part.max.y}}};
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
-  DrawTriangles(sprite, corners, kIndices, placement, paint);
+  AddPiece(sprite, corners, kIndices, placement, paint,
+           {.quad = true, .solid = sprite ? solid : &area});
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& placement,
@@ -109,6 +131,12 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& p
 
 void Painter::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
                             std::span<const int> indices, const Affine& placement, Paint paint) {
+  AddPiece(sprite, vertices, indices, placement, paint, {});
+}
+
+void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
+                       std::span<const int> indices, const Affine& placement, Paint paint,
+                       Shape shape) {
   const Color base = paint.color * tint;
   if (base.a <= 0 || indices.empty()) return;
   const Affine toScreen = view * placement;
@@ -132,21 +160,86 @@ void Painter::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertic
   }
   if (!covered.Overlaps(clips.back())) return screenVertices.resize(first);
 
-  Batch& batch = BatchFor(sprite ? sprite->texture : nullptr, covered, first);
-  batch.covered = {glm::min(batch.covered.min, covered.min),
-                   glm::max(batch.covered.max, covered.max)};
-  batch.endVertex = int(screenVertices.size());
-  for (const int index : indices) batch.indices.push_back(first - batch.firstVertex + index);
+  const std::span<const ScreenVertex> made(screenVertices.begin() + first, screenVertices.end());
+  const bool upright = shape.quad && toScreen.x.y == 0 && toScreen.y.x == 0;
+  const bool trimmable = upright && OfOneColour(made);
+  const bool opaque = trimmable && paint.blend == Blend::Normal && made[0].color[3] == 255;
+  const Rect* solid = shape.solid;
+  pieces.push_back({.texture = sprite ? sprite->texture : nullptr,
+                    .clip = clips.back(),
+                    .covered = covered,
+                    .solid = opaque && solid ? toScreen.Bounds(*solid) : Rect{},
+                    .firstVertex = first,
+                    .endVertex = int(screenVertices.size()),
+                    .firstIndex = int(pieceIndices.size()),
+                    .endIndex = int(pieceIndices.size() + indices.size()),
+                    .trimmable = trimmable});
+  pieceIndices.insert(pieceIndices.end(), indices.begin(), indices.end());
+}
+
+void Painter::Cull() {
+  Occlusion occlusion(int(clips.front().max.x));
+  for (Piece& piece : std::views::reverse(pieces)) {
+    const Rect clip = Rounded(piece.clip);
+    const Rect area = Intersection(piece.covered, clip);
+    const Occlusion::Rows open = occlusion.Uncovered(area);
+    if (open.low >= open.high) {
+      piece.endIndex = piece.firstIndex;
+      continue;
+    }
+    if (piece.trimmable && (open.low > area.min.y || open.high < area.max.y)) {
+      Trim(piece, std::max(open.low, piece.covered.min.y),
+           std::min(open.high, piece.covered.max.y));
+    }
+    occlusion.Cover(Intersection(piece.solid, clip));
+  }
+}
+
+// Moves the bottom and top edges of an upright rectangle, and their places in the texture with
+// them.
+void Painter::Trim(Piece& piece, float bottom, float top) {
+  const float height = clips.front().max.y;
+  ScreenVertex* corners = &screenVertices[piece.firstVertex];
+  const std::array<ScreenVertex, 4> before{corners[0], corners[1], corners[2], corners[3]};
+  const bool moveBottom = bottom != piece.covered.min.y, moveTop = top != piece.covered.max.y;
+  for (int i = 0; i < 4; ++i) {
+    ScreenVertex& corner = corners[i];
+    // Its partner on the same side, across the rectangle.
+    const ScreenVertex* partner = before.data();
+    while (partner == &before[i] || partner->position.x != corner.position.x) ++partner;
+    // The screen's vertices have y down.
+    const bool atBottom = corner.position.y > partner->position.y;
+    if (!(atBottom ? moveBottom : moveTop)) continue;
+    const float moved = height - (atBottom ? bottom : top);
+    corner.uv = Lerp(corner.uv, partner->uv,
+                     (moved - corner.position.y) / (partner->position.y - corner.position.y));
+    corner.position.y = moved;
+  }
+  piece.covered.min.y = bottom;
+  piece.covered.max.y = top;
+}
+
+void Painter::Gather() {
+  for (const Piece& piece : pieces) {
+    if (piece.endIndex == piece.firstIndex) continue;
+    Batch& batch = BatchFor(piece);
+    batch.covered = {glm::min(batch.covered.min, piece.covered.min),
+                     glm::max(batch.covered.max, piece.covered.max)};
+    batch.endVertex = piece.endVertex;
+    for (int i = piece.firstIndex; i < piece.endIndex; ++i) {
+      batch.indices.push_back(piece.firstVertex - batch.firstVertex + pieceIndices[i]);
+    }
+  }
 }
 
 // A piece may join an earlier batch as long as nothing gathered since lies beneath it.
-Painter::Batch& Painter::BatchFor(const Texture* texture, const Rect& covered, int firstVertex) {
+Painter::Batch& Painter::BatchFor(const Piece& piece) {
   const int last = int(batches.size()) - 1;
   for (int i = last; i >= std::max(0, last - kLookBack); --i) {
-    if (batches[i].texture == texture && batches[i].clip == clips.back()) return batches[i];
-    if (batches[i].covered.Overlaps(covered)) break;
+    if (batches[i].texture == piece.texture && batches[i].clip == piece.clip) return batches[i];
+    if (batches[i].covered.Overlaps(piece.covered)) break;
   }
-  batches.push_back({texture, clips.back(), covered, firstVertex});
+  batches.push_back({piece.texture, piece.clip, piece.covered, piece.firstVertex});
   return batches.back();
 }
 
@@ -156,7 +249,11 @@ void Painter::PushClip(const Rect& screenArea) {
 }
 
 void Painter::Flush() {
+  Cull();
+  Gather();
   device.Submit(*this);
+  pieces.clear();
+  pieceIndices.clear();
   batches.clear();
   screenVertices.clear();
 }

@@ -1,5 +1,7 @@
 // Everything on the screen is drawn through this: it gathers textured triangles into as few draw
-// calls as the drawing order allows. Only a change of texture or clip needs a new call.
+// calls as the drawing order allows. Only a change of texture or clip needs a new call. Before
+// that, it leaves out what is hidden behind opaque pieces drawn later, and the rows of upright
+// rectangles that are.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +75,16 @@ class Painter {
     Vec2 position, uv;
     uint8_t color[4];
   };
+  // What one call drew. Its indices count from `firstVertex`.
+  struct Piece {
+    const Texture* texture;
+    Rect clip, covered;
+    // What it paints over completely; empty if that is not known.
+    Rect solid;
+    int firstVertex, endVertex, firstIndex, endIndex;
+    // An upright rectangle of one colour, whose rows can be cut off.
+    bool trimmable;
+  };
   struct Batch {
     const Texture* texture;
     Rect clip, covered;
@@ -81,13 +93,28 @@ class Painter {
     std::vector<int> indices;
   };
 
+  // `solid` is the part of `part` that the sprite fills completely, if any.
   void DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                const Rect& part);
-  Batch& BatchFor(const Texture* texture, const Rect& covered, int firstVertex);
+                const Rect& part, const Rect* solid = nullptr);
+  struct Shape {
+    // Four corners as `DrawQuad` lays them out.
+    bool quad = false;
+    // In the placement's units: what it paints over completely, if that is known.
+    const Rect* solid = nullptr;
+  };
+  void AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
+                std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);
+  // Leaves out what nothing would see.
+  void Cull();
+  void Trim(Piece& piece, float bottom, float top);
+  void Gather();
+  Batch& BatchFor(const Piece& piece);
 
   Device& device;
   std::vector<Rect> clips;
   std::vector<ScreenVertex> screenVertices;
+  std::vector<Piece> pieces;
+  std::vector<int> pieceIndices;
   std::vector<Batch> batches;
 };
 

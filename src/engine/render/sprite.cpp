@@ -41,7 +41,8 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .box = ReadRect(item["box"]),
                        .pivot = item.Get<Vec2>("pivot"),
                        .border = {border.x, border.y, border.z, border.w},
-                       .strips = item["strips"].AsList<Vec2>()});
+                       .strips = item["strips"].AsList<Vec2>(),
+                       .solid = item["solid"].AsList<Vec2>()});
   }
   return sprites;
 }

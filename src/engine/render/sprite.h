@@ -34,6 +34,8 @@ struct Sprite {
   Border border;
   // For a wide sprite, cut into equal upright strips: between which heights (0..1) each has ink.
   std::vector<Vec2> strips;
+  // And between which heights each strip is wholly opaque, if it is anywhere.
+  std::vector<Vec2> solid;
 
   Vec2 PixelSize() const { return box.Size(); }
   // In units about the pivot, y up.

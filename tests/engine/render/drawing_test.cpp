@@ -82,6 +82,58 @@ TEST_F(Drawing, OverdrawCountsEachPixelOncePerPieceThatCoversItsCentre) {
   EXPECT_EQ(Display::LastOverdraw().most, 2);
 }
 
+TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
+  const auto writes = [](const std::function<void(Painter&)>& draw) {
+    Display::CountOverdraw(true);
+    Display::Capture(100, 100, kBlack, draw);
+    Display::CountOverdraw(false);
+    return Display::LastOverdraw().mean;
+  };
+  const Rect whole{{0, 0}, {100, 100}};
+  // Behind two opaque halves that meet between pixel centres, or behind a translucent one.
+  EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                     painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
+                     painter.DrawRect(nullptr, {{0, 0}, {100, 33.3f}}, {}, {kGreen});
+                     painter.DrawRect(nullptr, {{0, 33.3f}, {100, 100}}, {}, {kBlue});
+                   }),
+                   1);
+  EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                     painter.DrawRect(nullptr, whole, {}, {kRed});
+                     painter.DrawRect(nullptr, whole, {}, {kGreen.WithAlpha(0.99f)});
+                   }),
+                   2);
+  // Only the rows above the opaque piece are left of an upright rectangle; a turned one stays
+  // whole.
+  EXPECT_DOUBLE_EQ(
+      writes([&](Painter& painter) {
+        painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
+        painter.DrawRect(nullptr, {{-50, -50}, {50, 50}}, Affine::Of({50, 50}, 90), {kRed});
+        painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
+      }),
+      2);
+  EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                     painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
+                     painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
+                   }),
+                   1);
+}
+
+TEST_F(Drawing, ABackdropHidesOnlyWhereItIsOpaque) {
+  // Its strips are opaque low down and clear above, with ragged ink between.
+  const Sprite& skyline = *Sprites::Get("scenery/city#far");
+  const auto draw = [&](bool behind) {
+    return Display::Capture(300, 100, behind ? kBlack : kRed, [&](Painter& painter) {
+      if (behind) painter.DrawRect(nullptr, {{0, 0}, {300, 100}}, {}, {kRed});
+      painter.DrawSliced(skyline, {{-7.3f, -30}, {400, 90}}, {}, {}, {.tileX = true});
+    });
+  };
+  const Picture onClear = draw(false);
+  Display::CountOverdraw(true);
+  EXPECT_EQ(draw(true).pixels, onClear.pixels);
+  Display::CountOverdraw(false);
+  EXPECT_LT(Display::LastOverdraw().mean, 1.8);
+}
+
 TEST_F(Drawing, ClipsAddsAndLeavesNoDarkFringe) {
   const Picture picture = Display::Capture(100, 100, kRed, [](Painter& painter) {
     painter.PushClip({{0, 0}, {50, 20}});

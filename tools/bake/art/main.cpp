@@ -64,20 +64,40 @@ BakedSprite Draw(const SvgDocument& document, const SvgElement* part, const std:
       {view.x + kept.x * across, view.y + kept.y * down, kept.width * across, kept.height * down}};
 }
 
-// For each strip, the lowest and highest ink as shares of the height, from the bottom. Clear pixels
-// cost as much to draw as any other, and a backdrop is mostly clear.
-nlohmann::json InkStrips(const BakedSprite& sprite) {
-  auto strips = nlohmann::json::array();
+// The longest run of rows that are opaque all across `columns`, [first, end) from the top, less
+// a row at each end that filtering mixes with what lies beyond. Beyond the bitmap the edge repeats.
+std::pair<int, int> SolidRows(const Bitmap& bitmap, int left, int right) {
+  left = std::max(left, 0), right = std::min(right, bitmap.width);
+  int best = 0, bestEnd = 0, run = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    bool opaque = true;
+    for (int x = left; x < right && opaque; ++x) opaque = bitmap.At(x, y).a == 255;
+    run = opaque ? run + 1 : 0;
+    if (run > best) best = run, bestEnd = y + 1;
+  }
+  int first = bestEnd - best, end = bestEnd;
+  if (first > 0) ++first;
+  if (end < bitmap.height) --end;
+  return end > first ? std::pair(first, end) : std::pair(0, 0);
+}
+
+// For each strip, the lowest and highest ink as shares of the height, from the bottom, and where
+// it is wholly opaque. Clear pixels cost as much to draw as any other, and a backdrop is mostly
+// clear; what lies behind opaque ones costs nothing.
+std::pair<nlohmann::json, nlohmann::json> Strips(const BakedSprite& sprite) {
+  auto strips = nlohmann::json::array(), solid = nlohmann::json::array();
   const Bitmap& bitmap = sprite.bitmap;
   const int count = sprite.box.width < kWideSprite ? 0 : int(sprite.box.width / kStripWidth);
+  const double height = bitmap.height;
   for (int i = 0; i < count; ++i) {
     // Filtering reaches a pixel further each way.
     const int left = bitmap.width * i / count - 1, right = bitmap.width * (i + 1) / count + 2;
     const PixelRect ink = bitmap.Cropped({left, 0, right - left, bitmap.height}).InkBounds();
-    const double height = bitmap.height;
     strips.push_back({1 - (ink.y + ink.height + 1) / height, 1 - (ink.y - 1) / height});
+    const auto [first, end] = SolidRows(bitmap, left, right);
+    solid.push_back({1 - end / height, 1 - first / height});
   }
-  return strips;
+  return {strips, solid};
 }
 
 nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool isPart) {
@@ -86,12 +106,14 @@ nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool i
   if (pivot.empty()) pivot = {box.x + box.width / 2, box.y + box.height / 2};
   auto border = sprite.element->Numbers("data-border", 4);
   border.resize(4);
+  const auto [strips, solid] = Strips(sprite);
   return {{"part", isPart ? sprite.element->Text("id") : ""},
           {"rect", {rect.x, rect.y, rect.width, rect.height}},
           {"box", {box.x, box.y, box.width, box.height}},
           {"pivot", pivot},
           {"border", border},
-          {"strips", InkStrips(sprite)}};
+          {"strips", strips},
+          {"solid", solid}};
 }
 
 std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::string& scratch) {

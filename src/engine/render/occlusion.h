@@ -1,0 +1,31 @@
+// What the pieces in front have covered completely so far: for each column of pixels, one run of
+// rows. Going through a frame from its last piece back, it shows which pieces, or which rows at
+// their top and bottom, nothing would ever see.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace brumax {
+
+class Occlusion {
+ public:
+  // The screen's width in pixels.
+  explicit Occlusion(int width);
+
+  // The rows of `area` (screen pixels, y up) that may still show, between `low` and `high`: the
+  // covered rows are cut off its bottom and top. Nothing shows if `low >= high`.
+  struct Rows {
+    float low, high;
+  };
+  Rows Uncovered(const Rect& area) const;
+  // Marks the whole pixels inside `area` as covered.
+  void Cover(const Rect& area);
+
+ private:
+  // [low, high) of each column; empty where low > high.
+  std::vector<int> low, high;
+};
+
+}  // namespace brumax
