@@ -32,10 +32,12 @@ TEST_F(ArcadeTest, TheGameOverPanelClosesUpOnceBothOffersAreTaken) {
   };
   fall();
   const float full = panelHeight();
-  ASSERT_TRUE(PressButton("DoubleGold") && PressButton("Respawn"));
-  Pass(8);
-  for (const char* answer : {"Close", "Close"}) PressButton(answer);
-  Pass(2);
+  for (const char* offer : {"DoubleGold", "Respawn"}) {
+    ASSERT_TRUE(PressButton(offer)) << offer;
+    Pass(4);  // watched to the end, so that it pays
+    PressButton("Close");
+    Pass(2);
+  }
   ASSERT_FALSE(Shows("Game Over")) << "brought back";
   fall();
   EXPECT_FALSE(GameObject::Find("DoubleGold") || GameObject::Find("Respawn"));
