@@ -1,6 +1,7 @@
 // The real client against a peer that breaks the rules on purpose, as far as the server lets it.
 #include <ctime>
 
+#include "multiplayer/actors/attacks/mp_bramok_special.h"
 #include "multiplayer/actors/avatar/mp_player.h"
 #include "multiplayer/lobby_test.h"
 #include "multiplayer/match/mp_game_mode.h"
@@ -99,13 +100,16 @@ TEST_F(HostilePeerTest, AStrangersPropertiesNeverGetAPlayerExpelled) {
   EXPECT_EQ(peer.spawns[0].templateName, "Zorvath");
 }
 
-TEST_F(HostilePeerTest, APlayerHasOneAvatarWhateverItSpawns) {
+TEST_F(HostilePeerTest, APlayerHasOneAvatarAndAFewWavesWhateverItSpawns) {
   Begin(kCoopScene);
   for (const auto& [serial, kind] : {std::pair{1, "Bramok"}, {2, "Bramok"}, {3, "MechaZorvath"}}) {
     peer.Spawn(peer.View(serial), kind);
   }
+  for (int serial = 4; serial < 20; ++serial)
+    peer.Spawn(peer.View(serial), "GroundWave", {}, {1.f});
   Settle();
   EXPECT_EQ(GameObject::FindAll<MP_Player>().size(), 2u);
+  EXPECT_EQ(GameObject::FindAll<MP_BramokSpecialFx>().size(), size_t(kMostSpecialEffects));
   EXPECT_EQ(Other().GetComponent<MP_Player>()->player, MP_Player::PlayerType::Zorvath);
   EXPECT_TRUE(WasLogged("Dropped a MechaZorvath of player"));
 }

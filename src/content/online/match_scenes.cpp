@@ -124,7 +124,7 @@ void AddSpawner(GameObject& scene, MP_COOPManager& coop, const MatchHud& hud,
     spawner.enemyPrefab.push_back(BossPrefab(entry, hud.readouts));
   }
   for (const EnemyPrefab& enemy : spawner.enemyPrefab) {
-    coop.networkTemplates.push_back(EnemySpawn(enemy.recipe));
+    coop.networkTemplates.push_back(EnemySpawn(enemy.recipe, spawner.maxEnemyInScene));
   }
 
   const auto scale = [&](const char* key, float& threshold, float& perThreshold) {

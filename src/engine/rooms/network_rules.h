@@ -33,6 +33,8 @@ struct SpawnRule {
   // Above 0, the serial that the view of such an object always has, and that no other template
   // may take. So a player has at most one object of all the templates that share a serial.
   int serial = 0;
+  // How many of one player's objects of this template there may be at once.
+  int most = kViewIdsPerPlayer;
 };
 
 struct NetworkRules {

@@ -26,10 +26,12 @@ SpawnRule AvatarSpawn(Template avatar) {
   return {.recipe = std::move(avatar), .serial = kAvatarSerial};
 }
 
-SpawnRule EnemySpawn(Template enemy) { return {std::move(enemy), SentBy::Master}; }
+SpawnRule EnemySpawn(Template enemy, int most) {
+  return {.recipe = std::move(enemy), .sender = SentBy::Master, .most = most};
+}
 
 SpawnRule SpecialEffectSpawn(Template effect) {
-  return {std::move(effect), SentBy::Anyone, {ValueKind::Sign}};
+  return {.recipe = std::move(effect), .data = {ValueKind::Sign}, .most = kMostSpecialEffects};
 }
 
 int IndexFromProperty(std::string_view text, size_t count) {

@@ -48,8 +48,10 @@ NetworkRules MatchRules();
 // player's first object in the scene.
 inline constexpr int kAvatarSerial = 1;
 SpawnRule AvatarSpawn(Template avatar);
-SpawnRule EnemySpawn(Template enemy);
-// Its one value is the factor for its x scale.
+// The master may have `most` of each kind of enemy at once.
+SpawnRule EnemySpawn(Template enemy, int most);
+// Its one value is the factor for its x scale. A wave outlives the special that made it by little.
+inline constexpr int kMostSpecialEffects = 4;
 SpawnRule SpecialEffectSpawn(Template effect);
 
 // A property that picks one of `count` things. Whatever else a peer has put there counts as 0.

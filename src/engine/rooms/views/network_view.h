@@ -61,6 +61,7 @@ class NetworkView : public Component {
 
   int id = 0;
   bool createdHere = false;
+  std::string recipe;  // The name of its template.
   NetValues data;
   std::map<std::string_view, Event<const NetValues&>> answers;
 };

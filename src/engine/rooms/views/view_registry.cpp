@@ -146,8 +146,15 @@ const SpawnRule* ViewRegistry::RuleFor(const SpawnMsg& spawn) const {
   const bool placed = IsPlace(spawn.position) && std::abs(spawn.position.z) <= kMaxCoordinate &&
                       std::abs(glm::length(spawn.rotation) - 1) < 0.01f;
   const bool acceptable = freeId && placed && Allows(rule->sender, spawn.sender, spawn.view) &&
-                          Fits(spawn.data, rule->data);
+                          Fits(spawn.data, rule->data) && CountOf(*rule, spawn.sender) < rule->most;
   return acceptable ? rule : nullptr;
+}
+
+int ViewRegistry::CountOf(const SpawnRule& rule, int owner) const {
+  return static_cast<int>(std::ranges::count_if(views, [&](const auto& entry) {
+    const NetworkView* view = Find(entry.first);
+    return OwnerOfView(entry.first) == owner && view && view->recipe == rule.recipe.Name();
+  }));
 }
 
 const SpawnRule* ViewRegistry::Named(std::string_view templateName) const {
@@ -163,6 +170,7 @@ GameObject& ViewRegistry::Build(const SpawnRule& rule, const SpawnMsg& spawn) {
     NetworkView& view = *Ref(object.GetComponent<NetworkView>());
     view.data = spawn.data;
     view.createdHere = spawn.sender == LocalActor();
+    view.recipe = rule.recipe.Name();
     Register(view, spawn.view);
   });
 }

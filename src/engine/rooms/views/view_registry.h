@@ -42,6 +42,8 @@ class ViewRegistry {
   bool Accepts(const CallMsg& call) const;
   const SpawnRule* RuleFor(const SpawnMsg& spawn) const;
   const SpawnRule* Named(std::string_view templateName) const;
+  // The player's objects of that template that are there.
+  int CountOf(const SpawnRule& rule, int owner) const;
   GameObject& Build(const SpawnRule& rule, const SpawnMsg& spawn);
   bool IsReserved(int serial) const;
   int NextViewId();
