@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <memory>
 
 #include "bench/bench.h"
 #include "engine/storage/preferences.h"
@@ -19,20 +20,29 @@ void WritePreferences(const std::string& folder, int count) {
   file << '}';
 }
 
+// The frame in which a key of the preferences changes.
+double ChangingFrameMs(Engine& engine) {
+  engine.Frame();
+  return MeasureSeconds([&] {
+           Preferences::SetInt("Wave", Preferences::GetInt("Wave") + 1);
+           engine.Frame();
+         }) *
+         1000;
+}
+
 void MeasureStoredFiles() {
   EngineConfig config = BenchConfig();
   WritePreferences(config.dataFolder, 200'000);
-  Report("stored_keys_start_ms", MeasureSeconds([&] { Engine engine(config); }) * 1000, "ms");
+  std::unique_ptr<Engine> engine;
+  Report("stored_keys_start_ms",
+         MeasureSeconds([&] { engine = std::make_unique<Engine>(config); }) * 1000, "ms");
+  Report("stored_keys_frame_ms", ChangingFrameMs(*engine), "ms");
+  engine.reset();
 
   config = BenchConfig();
   WritePreferences(config.dataFolder, 50'000'000 / 70);
-  Engine engine(config);
-  engine.Frame();
-  Report("stored_50mb_frame_ms", MeasureSeconds([&] {
-                                   Preferences::SetInt("Wave", 3);
-                                   engine.Frame();
-                                 }) * 1000,
-         "ms");
+  engine = std::make_unique<Engine>(config);
+  Report("stored_50mb_frame_ms", ChangingFrameMs(*engine), "ms");
 }
 
 const Benchmark kStoredFiles("stored_files", MeasureStoredFiles);

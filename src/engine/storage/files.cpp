@@ -54,14 +54,6 @@ std::optional<std::string> Read(const std::string& path) {
   return bytes;
 }
 
-std::optional<Record> ReadRecord(const std::string& path) {
-  if (!Exists(path)) return std::nullopt;
-  const std::optional<std::string> bytes = Read(path);
-  std::optional<Record> record = bytes ? Record::Parse(*bytes) : std::nullopt;
-  if (!record) SetAside(path);
-  return record;
-}
-
 bool WriteAndFlush(const std::string& path, std::string_view bytes) {
   if (!Allowed(Step::Write, path)) return false;
   const Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};

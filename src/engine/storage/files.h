@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/record.h"
-
 namespace brumax::files {
 
 // A stored file is read only if it is a regular file of at most this size. Anything else, such as
@@ -18,9 +16,6 @@ bool Exists(const std::string& path);
 
 // Nothing when the file is missing, can't be read, or is no regular file of a sane size.
 std::optional<std::string> Read(const std::string& path);
-
-// Nothing when the file is missing, or is damaged, in which case it is set aside.
-std::optional<Record> ReadRecord(const std::string& path);
 
 // Creates missing folders, and logs a failure. Whenever the process dies or the write fails, the
 // file holds either all of its old content or all of the new.

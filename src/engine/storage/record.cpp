@@ -79,6 +79,10 @@ struct Writer {
     return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
   }
   std::string operator()(const std::string& value) const {
+    // Most texts are plain: names, digests and Base64.
+    if (std::ranges::all_of(value,
+                            [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }))
+      return '"' + value + '"';
     return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 };
@@ -102,17 +106,24 @@ std::optional<Record> Record::Parse(std::string_view json) {
 }
 
 std::string Record::ToJson() const {
-  std::string json;
+  std::string json = "{";
   for (const auto& [name, value] : members) {
-    if (!json.empty()) json += ',';
-    json += Writer{}(name) + ':' + std::visit(Writer{}, value);
+    if (json.size() > 1) json += ',';
+    json += Writer{}(name);
+    json += ':';
+    json += std::visit(Writer{}, value);
   }
-  return '{' + json + '}';
+  return json += '}';
 }
 
 const Record::Value* Record::Find(std::string_view name) const {
   const auto found = places.find(name);
   return found == places.end() ? nullptr : &members[found->second].second;
+}
+
+std::optional<size_t> Record::PlaceOf(std::string_view name) const {
+  const auto found = places.find(name);
+  return found == places.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool Record::Read(std::string_view name, bool& field) const {

@@ -23,6 +23,8 @@ class Record {
   std::string ToJson() const;
 
   const Value* Find(std::string_view name) const;
+  // Where the member stands among the others.
+  std::optional<size_t> PlaceOf(std::string_view name) const;
 
   template <class T>
   T Get(std::string_view name, T fallback) const {

@@ -202,39 +202,49 @@ struct Outcome {
   std::string file;
   Doc* doc;
   Record record;
+  bool fresh = false;    // read again, since another process stored the file
+  bool differs = false;  // from what the file holds
 };
 
-// What a changed file becomes: what is stored now, with this process's changes merged in.
-Record Merged(const std::string& file, Doc& doc) {
-  Record result;
-  if (!doc.fromEmpty) {
-    result = IdOf(PathOf(file)) == doc.storedId ? doc.stored : ReadFresh(file, doc);
+// What a changed file becomes: what is stored now, with this process's changes merged in. Takes
+// the record of what is stored out of `doc`.
+Outcome Merged(const std::string& file, Doc& doc) {
+  Outcome outcome{file, &doc};
+  outcome.fresh = !doc.fromEmpty && IdOf(PathOf(file)) != doc.storedId;
+  if (outcome.fresh) {
+    outcome.record = ReadFresh(file, doc);
+  } else if (!doc.fromEmpty) {
+    outcome.record = std::move(doc.stored);
   }
+  outcome.differs = doc.fromEmpty || !doc.storedId;
+  Record& result = outcome.record;
   const auto merge = [&](const std::string& member, const std::optional<Value>& seenBefore,
                          const Value* mine) {
     const Value* seen = seenBefore ? &*seenBefore : nullptr;
     const Value* theirs = result.Find(member);
-    std::optional<Value> outcome = mine ? std::optional(*mine) : std::nullopt;
-    if (!Same(seen, theirs) && Merger()) outcome = Merger()(file, member, seen, mine, theirs);
-    if (outcome) {
-      result.Set(member, std::move(*outcome));
-    } else {
-      result.Remove(member);
-    }
+    std::optional<Value> merged = mine ? std::optional(*mine) : std::nullopt;
+    if (!Same(seen, theirs) && Merger()) merged = Merger()(file, member, seen, mine, theirs);
+    outcome.differs |= merged ? result.Set(member, std::move(*merged)) : result.Remove(member);
   };
   // In the order of this process's record, so that a new file keeps its members' order.
-  for (const auto& [member, value] : doc.values.Members()) {
-    if (const auto change = doc.changed.find(member); change != doc.changed.end()) {
-      merge(member, change->second, &value);
+  std::vector<std::pair<size_t, const std::string*>> kept;
+  for (const auto& [member, seenBefore] : doc.changed) {
+    if (const auto place = doc.values.PlaceOf(member)) {
+      kept.emplace_back(*place, &member);
+    } else {
+      merge(member, seenBefore, nullptr);
     }
   }
-  for (const auto& [member, seenBefore] : doc.changed) {
-    if (!doc.values.Find(member)) merge(member, seenBefore, nullptr);
+  std::ranges::sort(kept);
+  for (const auto& [place, member] : kept) {
+    merge(*member, doc.changed.at(*member), &doc.values.Members()[place].second);
   }
-  return result;
+  return outcome;
 }
 
-bool Fail(const std::string& path, const std::vector<std::string>& drafts) {
+// Leaves each file of the commit to be read again, since its record took this process's changes.
+bool Fail(const std::string& path, std::vector<Outcome>& outcomes,
+          const std::vector<std::string>& drafts) {
   if (!state.failing) {
     Log::Error(
         "Could not store the player's progress in {}: {}. It is kept, and stored as soon as "
@@ -243,6 +253,10 @@ bool Fail(const std::string& path, const std::vector<std::string>& drafts) {
   }
   state.failing = true;
   for (const std::string& draft : drafts) unlink(draft.c_str());
+  for (Outcome& outcome : outcomes) {
+    outcome.doc->stored = {};
+    outcome.doc->storedId.reset();
+  }
   return false;
 }
 
@@ -266,57 +280,57 @@ bool Storage::Commit() {
   const Locked locked;
   ClearUp(/*sweep=*/false);
 
-  Record plan;
   std::vector<Outcome> outcomes;
-  std::vector<std::string> drafts;
   for (auto& [file, doc] : state.docs) {
     if (!doc.HasChanges()) continue;
-    const std::string path = PathOf(file);
-    if (doc.removed) {
-      if (files::Exists(path)) plan.Set(file, kRemove);
-      outcomes.push_back({file, &doc, {}});
+    outcomes.push_back(doc.removed ? Outcome{file, &doc} : Merged(file, doc));
+  }
+  Record plan;
+  std::vector<std::string> drafts;
+  for (Outcome& outcome : outcomes) {
+    const std::string path = PathOf(outcome.file);
+    if (outcome.doc->removed) {
+      if (files::Exists(path)) plan.Set(outcome.file, kRemove);
       continue;
     }
-    Record result = Merged(file, doc);
-    if (!doc.storedId || result != doc.stored) {
-      std::error_code ignored;
-      fs::create_directories(fs::path(path).parent_path(), ignored);
-      drafts.push_back(path + kDraft);
-      std::string json = result.ToJson();
-      if (!files::WriteAndFlush(drafts.back(),
-                                doc.codec.encode ? doc.codec.encode(std::move(json)) : json)) {
-        return Fail(path, drafts);
-      }
-      plan.Set(file, doc.keepsGeneration ? kKeep : kReplace);
+    if (!outcome.differs) continue;
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    drafts.push_back(path + kDraft);
+    std::string json = outcome.record.ToJson();
+    const Codec& codec = outcome.doc->codec;
+    if (!files::WriteAndFlush(drafts.back(), codec.encode ? codec.encode(std::move(json)) : json)) {
+      return Fail(path, outcomes, drafts);
     }
-    outcomes.push_back({file, &doc, std::move(result)});
+    plan.Set(outcome.file, outcome.doc->keepsGeneration ? kKeep : kReplace);
   }
 
   if (plan.Members().size() == 1 && std::get<std::string>(plan.Members()[0].second) == kReplace) {
     // One file without a generation to keep is replaced by a single rename.
     const std::string path = PathOf(plan.Members()[0].first);
     if (!files::Rename(drafts.back(), path) || !files::FlushFolder(fs::path(path).parent_path())) {
-      return Fail(path, drafts);
+      return Fail(path, outcomes, drafts);
     }
   } else if (!plan.Members().empty()) {
     const std::string planPath = PathOf(kPlan);
     drafts.push_back(planPath + kDraft);
     if (!files::WriteAndFlush(drafts.back(), plan.ToJson()) ||
         !files::Rename(drafts.back(), planPath) || !files::FlushFolder(state.folder)) {
-      return Fail(planPath, drafts);
+      return Fail(planPath, outcomes, drafts);
     }
     // From here on the commit has happened: whatever is left undone is finished later. The plan
     // may come back after a power cut, which does no harm, since each of its steps can be retaken.
     if (Apply(plan)) unlink(planPath.c_str());
   }
-  for (auto& [file, doc, record] : outcomes) {
-    if (plan.Find(file) && doc->keepsGeneration) doc->lastGeneration.reset();
-    doc->storedId = IdOf(PathOf(file));
-    doc->exists = !doc->removed;
-    doc->stored = std::move(record);
-    doc->values = doc->stored;
-    doc->changed.clear();
-    doc->fromEmpty = doc->removed = false;
+  for (Outcome& outcome : outcomes) {
+    Doc& doc = *outcome.doc;
+    if (plan.Find(outcome.file) && doc.keepsGeneration) doc.lastGeneration.reset();
+    doc.storedId = IdOf(PathOf(outcome.file));
+    doc.exists = !doc.removed;
+    doc.stored = std::move(outcome.record);
+    if (outcome.fresh || doc.removed) doc.values = doc.stored;  // with what others stored
+    doc.changed.clear();
+    doc.fromEmpty = doc.removed = false;
   }
   if (std::exchange(state.failing, false)) Log::Info("The player's progress is stored again");
   return true;

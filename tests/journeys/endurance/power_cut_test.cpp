@@ -55,6 +55,7 @@ std::string LoadedProfile(const std::string& folder) {
   std::string profile;
   WithProfile(copy.Path(), [&] {
     SecureStore::Delete(keys::kRewardClaimDateTime);
+    SecureStore::Delete(keys::kRewardClaimUniversalTime);
     profile = Storage::Load("preferences.json").value_or(Record{}).ToJson();
     profile += Storage::Load("game_services.json").value_or(Record{}).ToJson();
     const CharacterManager& roster = *CharacterManager::Instance();

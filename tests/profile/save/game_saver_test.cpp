@@ -36,6 +36,7 @@ TEST_F(GameSaverTest, ScramblesByCodeUnitAndSurvivesNulBytes) {
   std::string id = "é🐉";
   for (size_t i = 0; i < keyWord.size(); ++i) id += std::string(keyWord) + "-";
   GameSaver::JsonOverwrite("Bramok", CharacterData{.ID = id}, true);
+  Step();
   EXPECT_NE(files::Read(path)->find('\0'), std::string::npos);
   EXPECT_EQ(GameSaver::Load<CharacterData>("Bramok", true)->ID, id);
 }
