@@ -13,7 +13,7 @@
 namespace brumax {
 namespace {
 
-constexpr uint64_t kPinnedHash = 0x4728cc8b46df4cb1;
+constexpr uint64_t kPinnedHash = 0xe6497e91797268ed;
 // The first wave, fought to its end.
 constexpr int kSeconds = 20;
 
