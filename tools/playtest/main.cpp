@@ -78,6 +78,7 @@ int Play(Options options) {
   if (!options.realtime) WallClock::Use(WallClock::Simulated(WallClock::Now()));
   options.engine.scenes = SceneList();
   Rehearsal rehearsal(options.rehearsal, options.engine.dataFolder);
+  KeepLog();
   Engine engine(std::move(options.engine));
   if (options.scene != "Intro") CreatePersistentObjects();
   if (!engine.Open(options.scene)) return 1;

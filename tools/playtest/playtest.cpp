@@ -69,6 +69,8 @@ Json Playtest::Answer(const std::string& line) {
       answer = Census();
     } else if (command == "terrain") {
       answer = Terrain();
+    } else if (command == "log") {
+      answer = TakeLog();
     } else if (command == "quit") {
       App::Quit();
     } else {

@@ -55,6 +55,9 @@ Json Look();
 Json Census();
 // The floors, walls and breakables around the monster, and its own box.
 Json Terrain();
+// What the game logs from now on, and the lines logged since the last time they were taken.
+void KeepLog();
+Json TakeLog();
 // The first text on a widget, or nothing.
 std::string CaptionOf(const GameObject& widget);
 

@@ -3,6 +3,7 @@
 #include "battle/hud/fighter_feed.h"
 #include "battle/hud/survival_mode_ui.h"
 #include "battle/hud/ui_manager.h"
+#include "battle/modes/effects/camera_lead.h"
 #include "content/hud/fighter_bars.h"
 #include "content/hud/pause_menu.h"
 #include "content/hud/screen_effects.h"
@@ -38,6 +39,10 @@ BattleHud AddBattleHud(GameObject& root) {
   manager.leftButton = controls[kMoveLeft];
   manager.rightButton = controls[kMoveRight];
   manager.joystick = controls[kStick];
+  // The scene's camera is built before its interface.
+  if (auto* lead = root.GetComponentInChildren<CameraLead>(true)) {
+    for (const auto& control : controls) lead->keptClearOf.emplace_back(control.Frame());
+  }
 
   const auto pause = Box(screen, "Pause");
   const auto windows = Box(screen, "Windows");

@@ -38,6 +38,10 @@ void CameraRig::OnAnimate() {
     }
     settled = true;
   }
+  if (keptBetween) {
+    const auto [least, most] = *keptBetween;
+    center.x = least <= most ? std::clamp(center.x, least, most) : (least + most) / 2;
+  }
   transform.SetPosition(Confined(center));
   camera->shake = Noise(Time::Now()) * (kShakeReach * std::sqrt(std::max(noiseAmplitude, 0.f)));
 }

@@ -20,6 +20,9 @@ class CameraRig : public Component {
   std::optional<Rect> confiner;
   // 0.5 is a rumble, 3 a blow and 10 a quake.
   float noiseAmplitude = 0;
+  // Where the view's middle may be in x, however it glides; the confiner still wins. Where the two
+  // cross, the middle lies halfway between them.
+  std::optional<std::pair<float, float>> keptBetween;
 
   // Cuts to the target at the next step, for when that has been teleported.
   void Snap() { settled = false; }

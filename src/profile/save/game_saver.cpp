@@ -28,7 +28,7 @@ std::string FileOf(const std::string& fileName, bool encypted) {
 
 std::optional<Record> LoadOrSay(const std::string& file) {
   std::optional<Record> record = Storage::Load(file);
-  if (!record) GameSaver::LogError(GameSaver::LogType::Error, "File does not exist");
+  if (!record) GameSaver::LogError(GameSaver::LogType::Error, "File does not exist: " + file);
   return record;
 }
 

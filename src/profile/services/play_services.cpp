@@ -45,6 +45,8 @@ void PlayServices::UpdateLeaderBoard() {
   Service().ReportScore(HollowMechLeaderboardID, Preferences::GetInt(keys::kTotalBossKilled));
 }
 
-void PlayServices::ProcessAuthentication(SignInStatus status) { Log::Info("{}", NameOf(status)); }
+void PlayServices::ProcessAuthentication(SignInStatus status) {
+  Log::Info("Sign-in to the game services: {}", NameOf(status));
+}
 
 }  // namespace brumax

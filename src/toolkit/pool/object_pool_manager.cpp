@@ -103,6 +103,10 @@ void ObjectPoolManager::Stock(const Template& original, PoolType poolType) {
   entry.pool.emplace_back(instance);
 }
 
+bool ObjectPoolManager::IsPooled(const GameObject& object) {
+  return _poolHolder && objectPoolDictionary.contains(GameObjectExtension::GetRawName(object));
+}
+
 void ObjectPoolManager::ReleaseObject(GameObject& objectToReturn) {
   const auto entry = objectPoolDictionary.find(GameObjectExtension::GetRawName(objectToReturn));
   if (entry == objectPoolDictionary.end() || !_poolHolder) {

@@ -55,6 +55,8 @@ class ObjectPoolManager : public Component {
 
   // An object that no pool knows is only deactivated, with a warning.
   static void ReleaseObject(GameObject& objectToReturn);
+  // Whether a pool of this scene knows its template, so that it may be released.
+  static bool IsPooled(const GameObject& object);
   static void ReleaseObject(Component& component) { ReleaseObject(component.gameObject); }
 
   // Null in a scene without a manager.

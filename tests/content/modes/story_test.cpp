@@ -1,5 +1,6 @@
 #include "battle/enemies/bosses/dragon_boss_ai.h"
 #include "battle/modes/helpers/universal_trigger.h"
+#include "battle/modes/loot/breakable_object.h"
 #include "battle/modes/loot/interaction_manager.h"
 #include "battle/modes/platforms/falling_platfrom.h"
 #include "battle/modes/stage/hazards.h"
@@ -119,6 +120,18 @@ TEST_F(StoryTest, EnemiesStopAtTheEdgeOfAPitThatKillsEvenAShieldedMonster) {
   MovePlayer({70.75f, 0});  // over the middle of the gap
   Pass(3.5f);
   EXPECT_TRUE(Player().IsDead() && Shows("Game Over"));
+}
+
+TEST_F(StoryTest, AStagesPropsBreakWhereTheyStandAndGiveTheirLootWithoutAWarning) {
+  Enter(1, 2);
+  std::vector<BreakableObject*> props = GameObject::FindAll<BreakableObject>();
+  ASSERT_GE(props.size(), 2u);
+  const size_t loot = GameObject::FindAll<Loot>().size();
+  for (BreakableObject* prop : props) prop->Break();
+  Step(2);
+  for (const BreakableObject* prop : props) EXPECT_FALSE(prop->gameObject.IsActive());
+  EXPECT_EQ(GameObject::FindAll<Loot>().size(), loot + props.size());
+  EXPECT_FALSE(WasLogged("not been pooled"));
 }
 
 TEST_F(StoryTest, ABrokenBridgeGrowsBack) {

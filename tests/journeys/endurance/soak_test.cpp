@@ -1,9 +1,11 @@
 // Purposeful play mixed with random keys and taps, so that pauses, restarts and quits land in the
 // middle of fades, slow motion, cutscenes and advertisements. BRUMAX_SOAK_MINUTES lengthens it.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/random.h"
@@ -11,6 +13,7 @@
 #include "journeys/driver/profile.h"
 #include "journeys/online/party.h"
 #include "profile/roster/character_so.h"
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace brumax {
@@ -27,8 +30,10 @@ class RestlessPlayer {
  public:
   RestlessPlayer(Game& game, uint64_t seed) : game(game), fighter(game), random(seed) {}
 
-  void Play(float minutes) {
+  void Play(
+      float minutes, const std::function<void()>& everyDecision = [] {}) {
     while (float(frames) < minutes * 3600) {
+      everyDecision();
       const float mood = random.Value();
       if (Look().scene == "MainMenu" && mood < 0.3f) {
         SetOut();
@@ -121,6 +126,37 @@ INSTANTIATE_TEST_SUITE_P(Endurance, Soak,
                                          std::tuple(2, "Arcade"), std::tuple(3, "Story"),
                                          std::tuple(4, "Survival"), std::tuple(5, "Arena"),
                                          std::tuple(6, "Lobby"), std::tuple(7, "Survival")));
+
+// With the web answering as it does for most players, a session logs no warning, and every line
+// says what happened.
+TEST(QuietSoak, ASessionLogsNoWarningAndNoBareWord) {
+  const TempFolder data;
+  PrepareMonster(data.Path(), "Bramok", 5);
+  LoopbackServer web;
+  web.Answer("/api/Time/current/zone?timeZone=UTC",
+             R"({"year":2026,"month":3,"day":9,"hour":12,"minute":0,"seconds":0})");
+  web.Answer("/", "hello");
+  const ServerProcess rooms;
+  Game game({data.Path(),
+             "Intro",
+             7,
+             {"--web", web.Url(), "--rooms", fmt::format("127.0.0.1:{}", rooms.Port())}});
+  std::vector<std::string> lines;
+  const auto read = [&] {
+    const auto answer = nlohmann::json::parse(game.Do("log"));
+    for (const auto& line : answer["lines"]) lines.push_back(line.get<std::string>());
+  };
+  RestlessPlayer player(game, 7);
+  player.Play(Minutes(), read);
+  read();
+  const auto says = [](const std::string& line) {
+    const std::string_view text = std::string_view(line).substr(line.find(": ") + 2);
+    return text.find(' ') != text.npos;
+  };
+  EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("warning"))));
+  EXPECT_THAT(lines, testing::Each(testing::Truly(says)));
+  fmt::print("visited {}; {} lines\n", fmt::join(player.visited, ", "), lines.size());
+}
 
 // Match after match, each left at a random moment by one player or the other.
 TEST(OnlineSoak, NothingBreaks) {

@@ -67,7 +67,7 @@ TEST_F(GameSaverTest, ADamagedFileIsKeptAsideAndCountsAsMissing) {
     files::Delete(path + ".damaged");
   }
   GameSaver::Delete("Bramok");
-  EXPECT_TRUE(WasLogged("<color=red>File does not exist</color>"));
+  EXPECT_TRUE(WasLogged("<color=red>File does not exist: Game Save/Bramok"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void BattleSystem::FinishWave() {
   if (currentWaveNumber + 1 < std::ssize(waves)) {
     return Invoke("NextWave", waves[currentWaveNumber + 1].waveStartTime);
   }
-  Log::Info("BattleFinished");
+  Log::Info("Arena: BattleFinished");
   state = State::BattleOver;
   OnBattleOver.Raise(*this);
 }

@@ -27,7 +27,7 @@ void WarGameManager::RemoveEnemyFromList(GameObject& enemy) {
   std::erase(ActiveEnemies, &enemy);
   if (!ActiveEnemies.empty() || canSpawn) return;
   if (!IsLastWave()) return Advance();
-  Log::Info("BattleFinished");
+  Log::Info("Arena: BattleFinished");
   finished = true;
 }
 
@@ -40,7 +40,7 @@ void WaveManager::OnFrame() {
   }
   if (GameObject::FindWithTag(tags::kEnemy)) return;
   if (IsLastWave()) {
-    Log::Info("Game Finished");
+    if (!finished) Log::Info("Arena: Game Finished");  // once, not on every frame after
     finished = !canSpawn;
   } else if (canAnimate) {
     AnnounceNextWave();

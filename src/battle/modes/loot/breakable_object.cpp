@@ -24,7 +24,12 @@ void BreakableObject::Break() {
 }
 
 void BreakableObject::ClearUp() {
-  ObjectPoolManager::ReleaseObject(gameObject);
+  // A stage builds its props in place, and they stay where they broke.
+  if (ObjectPoolManager::IsPooled(gameObject)) {
+    ObjectPoolManager::ReleaseObject(gameObject);
+  } else {
+    gameObject.SetActive(false);
+  }
   if (OnCleanUp) OnCleanUp(*this);
 }
 

@@ -1,4 +1,5 @@
-// A pooled prop that an attack, or a hard enough collision, breaks into loot.
+// A prop, pooled or built in place by a stage, that an attack, or a hard enough collision, breaks
+// into loot.
 #pragma once
 
 #include "battle/actors/health.h"
@@ -14,7 +15,7 @@ class BreakableObject : public Component, public IBreakable {
   enum class BreakableType { None, Trigger, Collision };
 
   void Break() override;
-  // Puts it back in the pool without loot.
+  // Puts it back in the pool without loot; one built in place is only put out of the way.
   void ClearUp();
 
   // Stays set in the pool; each user assigns its own.

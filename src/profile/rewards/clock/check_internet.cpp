@@ -19,7 +19,7 @@ Routine CheckInternet::Probe() {
   co_await request.Done();
   const auto& answer = request.Succeeded() ? connectionSuccess : connectionFailure;
   if (answer) answer();
-  Log::Info("{}", request.Succeeded() ? "True" : "False");
+  Log::Info("Connection check reached the web: {}", request.Succeeded() ? "True" : "False");
 }
 
 }  // namespace brumax
