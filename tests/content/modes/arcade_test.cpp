@@ -32,10 +32,13 @@ TEST_F(ArcadeTest, TheGameOverPanelClosesUpOnceBothOffersAreTaken) {
   };
   fall();
   const float full = panelHeight();
-  ASSERT_TRUE(PressButton("DoubleGold") && PressButton("Respawn"));
-  Pass(8);
-  for (const char* answer : {"Close", "Close"}) PressButton(answer);
-  Pass(2);
+  // Each advertisement watched to its reward.
+  for (const char* offer : {"DoubleGold", "Respawn"}) {
+    ASSERT_TRUE(PressButton(offer)) << offer;
+    Pass(4);
+    ASSERT_TRUE(PressButton("Close")) << offer;
+    Pass(1);
+  }
   ASSERT_FALSE(Shows("Game Over")) << "brought back";
   fall();
   EXPECT_FALSE(GameObject::Find("DoubleGold") || GameObject::Find("Respawn"));
