@@ -128,15 +128,23 @@ TEST_F(HudJourney, EveryTargetFitsAThumbAndTheScreenWhateverItsShape) {
     // At least 64 of the screen's height's 720ths, as in the menus.
     const float thumb = 64 * screen.y / 720;
     Start(size);
-    for (const char* next : {"Pause", "Settings", "Close", "Layout", "Left", "Close", "Discard"}) {
+    const auto measure = [&](const std::string& where) {
       game->Pass(0.3f);
-      game->Shot("hud_" + size + "_before_" + next);
+      game->Shot("hud_" + size + "_" + where);
       for (const Sight::Widget& widget : game->Look().buttons) {
         // One that the screen's edge cuts off counts only with what is left of it.
-        EXPECT_GE(std::min(widget.w, widget.h), thumb) << widget.name << " at " << size;
+        EXPECT_GE(std::min(widget.w, widget.h), thumb) << widget.name << " " << where;
       }
+    };
+    for (const char* next :
+         {"Pause", "Settings", "Close", "Layout", "Left", "Close", "Discard", "Layout", "Jump"}) {
+      measure("before_" + std::string(next));
       game->Tap(next);
     }
+    // Set as small as the editor allows, a control is still a fair target.
+    Drag("Size", 0, 0);
+    game->Taps({"Save", "Close", "Resume"});
+    measure("with_the_smallest_jump");
   }
 }
 

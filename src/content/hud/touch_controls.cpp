@@ -81,6 +81,14 @@ class StickTravel : public Component {
   float scale = Canvas::Scale();
 };
 
+// However small the player sets a control, it keeps a target's least size on the screen.
+class LeastUnderScale : public Component {
+ public:
+  void OnLateFrame() override {
+    RectOf(*this).leastSize = Vec2(Theme::kLeastTouch / std::max(transform.LocalScale().x, 0.1f));
+  }
+};
+
 class ChargeRing : public Component {
  public:
   Ref<UiImage> charge, ring, glow;
@@ -149,6 +157,7 @@ Widget<UiImage> ControlFace(GameObject& parent, const ControlPlan& plan) {
   const float reach = plan.size + 2 * kReach;
   const auto control =
       Box(parent, plan.name).Size(reach, reach).CenteredAt(plan.corner, plan.position);
+  control.With<LeastUnderScale>();
   const auto pad = Surface(control, "pad").Fill(kReach);
   Surface(pad, "ring", plan.ring).Fill(2);
   if (&plan != &kPlans[kStick]) return {control.Frame(), *Icon(pad, plan.icon, plan.size * 0.54f)};

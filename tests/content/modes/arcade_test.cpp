@@ -32,11 +32,12 @@ TEST_F(ArcadeTest, TheGameOverPanelClosesUpOnceBothOffersAreTaken) {
   };
   fall();
   const float full = panelHeight();
+  // Each advertisement watched to its reward.
   for (const char* offer : {"DoubleGold", "Respawn"}) {
     ASSERT_TRUE(PressButton(offer)) << offer;
-    Pass(4);  // watched to the end, so that it pays
-    PressButton("Close");
-    Pass(2);
+    Pass(4);
+    ASSERT_TRUE(PressButton("Close")) << offer;
+    Pass(1);
   }
   ASSERT_FALSE(Shows("Game Over")) << "brought back";
   fall();

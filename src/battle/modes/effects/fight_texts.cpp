@@ -34,7 +34,12 @@ void ShowHeal(Transform& where, int amount) {
   ShowText(where, fmt::format("+{}", amount), kHealColor);
 }
 
-void ShowSpecialReady(Transform& where) { ShowText(where, "Special Ready", kSpecialColor); }
+void ShowSpecialReady(Transform& where) {
+  // Larger than the numbers, since it is a word to read at a glance.
+  constexpr float kSize = 1.3f * PopUpTextManager::kUsualSize;
+  PopUpTextManager::Instance()->PopUpAtTextPosition(where.Position(), {}, "Special Ready",
+                                                    kSpecialColor, kSize);
+}
 
 void ShowTextsOver(PlayerController& monster) {
   Transform& where = monster.transform;
