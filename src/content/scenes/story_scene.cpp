@@ -30,6 +30,9 @@ Timer& AddClock(const BattleHud& hud, float secondsAllowed) {
 void AddCamera(GameObject& scene) {
   CameraShake& camera = AddBattleCamera(scene, {});
   camera.isStory = true;
+  camera.storyBoundary = []() -> const PolygonCollider& {
+    return *StoryManager::Instance()->currentWordlBoundary;
+  };
   Ref(camera.gameObject.GetComponent<Camera>())->viewHeight = kStageViewHeight;
   // It frames a high ledge much as it does the ground, and is too slow to follow every jump.
   CameraRig& rig = *Ref(camera.gameObject.GetComponent<CameraRig>());

@@ -70,20 +70,4 @@ class BaseBossAI : public BaseEnemyAI, public IActiveBossAI, public IStunBoss {
   Ref<Boss> boss;
 };
 
-class BeamBossAI : public BaseBossAI {
- public:
-  BeamBossAI() { Expose("BeamAttack", &BeamBossAI::BeamAttack); }
-  void BeamAttack() { StrikeWithSpecial(true); }
-};
-
-class ZorvathBossAI : public BeamBossAI {};
-class MechaZorvathBossAI : public BeamBossAI {};
-class VoidHydraBossAI : public BeamBossAI {};
-
-class BramokBossAI : public BaseBossAI {
- public:
-  BramokBossAI() { Expose("GroundAttack", &BramokBossAI::GroundAttack); }
-  void GroundAttack() { StrikeWithSpecial(false); }
-};
-
 }  // namespace brumax

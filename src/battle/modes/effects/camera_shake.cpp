@@ -1,6 +1,5 @@
 #include "battle/modes/effects/camera_shake.h"
 
-#include "battle/modes/story/story_manager.h"
 #include "engine/physics/collider.h"
 
 namespace brumax {
@@ -13,7 +12,7 @@ void CameraShake::OnEnable() {
 void CameraShake::OnFirstFrame() {
   player = GameObject::FindWithTag(target);
   if (player) SwitchCharacter(*player);
-  if (isStory) SetWordlBoundary(*StoryManager::Instance()->currentWordlBoundary);
+  if (isStory) SetWordlBoundary(storyBoundary());
 }
 
 void CameraShake::SetWordlBoundary(const PolygonCollider& polygonCollider2D) {

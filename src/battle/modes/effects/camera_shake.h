@@ -19,8 +19,10 @@ class CameraShake : public Component {
 
   // The tag of the object to follow at first.
   std::string target = tags::kPlayer;
-  // The bounds are then those of the active story stage.
+  // The bounds are then those of the active story stage, which `storyBoundary` gives. That is a
+  // setting, since the story belongs to the modes, which build on this.
   bool isStory = false;
+  std::function<const PolygonCollider&()> storyBoundary;
 
  private:
   void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include "battle/actors/looks/follow_through.h"
 #include "battle/actors/specials/line_effects.h"
+#include "battle/enemies/bosses/beam_boss_ai.h"
+#include "battle/enemies/bosses/bramok_boss_ai.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
 #include "battle/enemies/bosses/marrowmaw_boss_ai.h"
 #include "battle/enemies/bosses/mecha_boss_ai.h"
