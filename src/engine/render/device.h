@@ -63,11 +63,18 @@ class Device {
     Owned<SDL_Texture> texture;
     size_t bytes;
     uint64_t lastDrawn;
+    // Of the file's size, on each side.
+    float scale = 1;
+    Vec2 fileSize;
   };
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
   Owned<SDL_Texture> Create(int width, int height, int access);
-  Resident Load(const Texture& texture);
+  // At the size that the painter shows it at, or at the file's if that is smaller.
+  Resident Load(const Texture& texture, const Painter& painter);
+  static float Need(const Painter& painter, const Painter::Piece& piece, Vec2 size);
+  // How large the frame shows each of its textures, as a share of the file's size.
+  void MeasureNeeds(const Painter& painter);
   // False if the frame's time for loading ran out first.
   bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
@@ -80,6 +87,7 @@ class Device {
   bool premultiplied = false;
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
+  std::unordered_map<const Texture*, float> needs;
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;
