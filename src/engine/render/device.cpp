@@ -131,10 +131,9 @@ Vec2 Device::WindowSize() const {
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
   drawCalls = 0;
-  incomplete = false;
-  SDL_SetRenderDrawColor(renderer.get(), Byte(background.r), Byte(background.g), Byte(background.b),
-                         Byte(background.a));
-  SDL_RenderClear(renderer.get());
+  incomplete = unchanged = mustDraw = false;
+  submits = 0;
+  clearColor = background;
   Painter painter(*this, size);
   Guarded("Drawing", [&] { draw(painter); });
   painter.Flush();
@@ -159,7 +158,7 @@ Picture Device::DrawToPicture(int width, int height, Color background,
 }
 
 void Device::Present() {
-  if (!incomplete) SDL_RenderPresent(renderer.get());
+  if (!incomplete && !unchanged) SDL_RenderPresent(renderer.get());
 }
 
 void Device::WaitUntilDrawn() {
@@ -180,6 +179,14 @@ void Device::Submit(const Painter& painter) {
   const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
+  // The window keeps showing a frame that is drawn again just as it was.
+  const bool first = submits++ == 0;
+  if (first && inHurry && !mustDraw && !countingOverdraw) {
+    const uint64_t print = Fingerprint(painter);
+    unchanged = print == lastPrint;
+    lastPrint = print;
+    if (unchanged) return;
+  }
   MeasureNeeds(painter);
   // One that is shown larger than it was decoded is decoded afresh.
   std::erase_if(residents, [&](const auto& entry) {
@@ -188,7 +195,15 @@ void Device::Submit(const Painter& painter) {
            entry.second.scale < 1;
   });
   incomplete |= !LoadMissing(painter);
-  if (incomplete) return;
+  if (incomplete) {
+    lastPrint = 0;
+    return;
+  }
+  if (first) {
+    SDL_SetRenderDrawColor(renderer.get(), Byte(clearColor.r), Byte(clearColor.g),
+                           Byte(clearColor.b), Byte(clearColor.a));
+    SDL_RenderClear(renderer.get());
+  }
   if (countingOverdraw) overdraw = Count(painter);
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
@@ -207,6 +222,25 @@ void Device::Submit(const Painter& painter) {
     ++drawCalls;
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+uint64_t Device::Fingerprint(const Painter& painter) const {
+  uint64_t print = 14695981039346656037u;
+  const auto add = [&print](const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) print = (print ^ bytes[i]) * 1099511628211u;
+  };
+  const Vec2 size = painter.clips.front().max;
+  add(&size, sizeof size);
+  add(&clearColor, sizeof clearColor);
+  for (const Painter::Batch& batch : painter.batches) {
+    add(&batch.texture, sizeof batch.texture);
+    add(&batch.clip, sizeof batch.clip);
+    add(batch.indices.data(), batch.indices.size() * sizeof(int));
+    add(&painter.screenVertices[batch.firstVertex],
+        size_t(batch.endVertex - batch.firstVertex) * sizeof(Painter::ScreenVertex));
+  }
+  return print;
 }
 
 Overdraw Device::Count(const Painter& painter) const {

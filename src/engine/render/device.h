@@ -44,6 +44,11 @@ class Device {
   bool IsPremultiplied() const { return premultiplied; }
 
   void DropTextures() { sceneChanged = true; }
+  // This frame is drawn even if it is the same as the last: the glyphs that it has shown so far
+  // are about to be overwritten.
+  void MustDraw() { mustDraw = true; }
+  // The next frame is drawn even if it is the same as the last, which the window has lost.
+  void Redraw() { lastPrint = 0; }
   int DrawCalls() const { return drawCalls; }
   // Counting costs more than drawing does.
   void CountOverdraw(bool on) { countingOverdraw = on; }
@@ -79,6 +84,8 @@ class Device {
   bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
   Overdraw Count(const Painter& painter) const;
+  // Of everything that the painter has gathered.
+  uint64_t Fingerprint(const Painter& painter) const;
   void MakeRoom(size_t bytes);
 
   Video video;
@@ -91,6 +98,11 @@ class Device {
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;
+  // The window's frame is the same as the last one, and is neither drawn nor shown.
+  bool unchanged = false, mustDraw = false;
+  uint64_t lastPrint = 0;
+  int submits = 0;
+  Color clearColor;
   uint64_t frame = 0;
   int drawCalls = 0;
   bool countingOverdraw = false;

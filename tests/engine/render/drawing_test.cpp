@@ -194,6 +194,20 @@ TEST_F(Drawing, ATextureIsDecodedAtTheSizeItIsShownAndAgainWhenShownLarger) {
   EXPECT_EQ(show(30), full) << "once loaded larger, it stays so";
 }
 
+TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 0);
+  square.transform.SetPosition(Vec2(0.01f, 0));
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  camera.background = kBlue;
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   const auto write = [](Painter& painter, const char* words, Vec2 at, float size, float outline) {
     TextLayout layout;
