@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 constexpr auto kFrame = std::chrono::nanoseconds(int64_t(Engine::kFrameSeconds * 1e9));
 constexpr auto kUntilRest = 5s;
 // Of one core. A graphics card stays far below this at the full rate.
-constexpr double kShareAtRest = 0.5;
-constexpr auto kLongestFrameAtRest = 150ms;
+constexpr double kShareAtRest = 0.2;
+constexpr auto kLongestFrameAtRest = 250ms;
 // A driver may draw several frames in one go.
 constexpr double kSmoothing = 0.05;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "bench/bench.h"
 #include "content/scenes/persistent_objects.h"
@@ -58,12 +59,18 @@ void MeasureStalls() {
   engine.Open("Intro");
   LongestFrameMs(engine, [] {});
   double longest = 0;
+  // What each scene holds once it is shown, at 1280×720.
+  std::map<std::string, size_t> held;
   for (const char* scene : {"Survival", "Arcade", "Story", "Arena", "Lobby"}) {
     for (const char* next : {"MainMenu", scene}) {
       const double ms = LongestFrameMs(engine, [next] { Scenes::Load(next); });
       Log::Info("{}: {:.0f} ms", next, ms);
       longest = std::max(longest, ms);
+      held[next] = Display::TextureBytes();
     }
+  }
+  for (const auto& [scene, bytes] : held) {
+    Report("scene_texture_mb_" + scene, double(bytes) / (1 << 20), "MB");
   }
   Report("scene_change_ms", longest, "ms");
   Report("stored_write_ms",

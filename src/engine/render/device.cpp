@@ -4,12 +4,16 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <array>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/png_reader.h"
+#include "engine/render/shrinker.h"
 
 namespace brumax {
 namespace {
@@ -21,6 +25,12 @@ constexpr size_t kTextureBudget = 40 << 20;
 constexpr uint64_t kLoadingMsPerFrame = 12;
 constexpr int kRowsPerUpload = 64;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
+// Textures are decoded at a multiple of this share of their size, and again larger once they are
+// shown more than a little larger than that.
+constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed = 1.1f;
+// A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
+// shade over the screen: it shows no detail that a smaller texture would lose.
+constexpr float kFlatFill = 2;
 
 template <typename T>
 T* Made(T* made, const char* what) {
@@ -43,6 +53,18 @@ void Premultiply(std::span<uint8_t> rgba) {
 }
 
 uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
+
+// Screen pixels per texture pixel of a triangle whose texture coordinates are in texture pixels.
+float Magnification(const std::array<Vec2, 3>& at, const std::array<Vec2, 3>& uv) {
+  const glm::mat2 screen(at[1] - at[0], at[2] - at[0]), texture(uv[1] - uv[0], uv[2] - uv[0]);
+  if (std::abs(glm::determinant(texture)) / 2 < kFlatFill) return 0;
+  // The larger singular value of the mapping from the texture to the screen.
+  const glm::mat2 jacobian = screen * glm::inverse(texture);
+  const Vec2 across = jacobian[0], up = jacobian[1];
+  const float e = glm::dot(across, across), g = glm::dot(up, up), f = glm::dot(across, up);
+  const float spread = std::sqrt((e - g) * (e - g) / 4 + f * f);
+  return std::sqrt((e + g) / 2 + spread);
+}
 
 // A painter's clip (y up) in whole pixels from the top left.
 Rect ScreenClip(const Rect& clip, float height) {
@@ -109,10 +131,9 @@ Vec2 Device::WindowSize() const {
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
   drawCalls = 0;
-  incomplete = false;
-  SDL_SetRenderDrawColor(renderer.get(), Byte(background.r), Byte(background.g), Byte(background.b),
-                         Byte(background.a));
-  SDL_RenderClear(renderer.get());
+  incomplete = unchanged = mustDraw = false;
+  submits = 0;
+  clearColor = background;
   Painter painter(*this, size);
   Guarded("Drawing", [&] { draw(painter); });
   painter.Flush();
@@ -137,7 +158,7 @@ Picture Device::DrawToPicture(int width, int height, Color background,
 }
 
 void Device::Present() {
-  if (!incomplete) SDL_RenderPresent(renderer.get());
+  if (!incomplete && !unchanged) SDL_RenderPresent(renderer.get());
 }
 
 void Device::WaitUntilDrawn() {
@@ -158,8 +179,31 @@ void Device::Submit(const Painter& painter) {
   const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
+  // The window keeps showing a frame that is drawn again just as it was.
+  const bool first = submits++ == 0;
+  if (first && inHurry && !mustDraw && !countingOverdraw) {
+    const uint64_t print = Fingerprint(painter);
+    unchanged = print == lastPrint;
+    lastPrint = print;
+    if (unchanged) return;
+  }
+  MeasureNeeds(painter);
+  // One that is shown larger than it was decoded is decoded afresh.
+  std::erase_if(residents, [&](const auto& entry) {
+    const auto need = needs.find(entry.first);
+    return need != needs.end() && need->second > entry.second.scale * kGrowthAllowed &&
+           entry.second.scale < 1;
+  });
   incomplete |= !LoadMissing(painter);
-  if (incomplete) return;
+  if (incomplete) {
+    lastPrint = 0;
+    return;
+  }
+  if (first) {
+    SDL_SetRenderDrawColor(renderer.get(), Byte(clearColor.r), Byte(clearColor.g),
+                           Byte(clearColor.b), Byte(clearColor.a));
+    SDL_RenderClear(renderer.get());
+  }
   if (countingOverdraw) overdraw = Count(painter);
   for (const Painter::Batch& batch : painter.batches) {
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
@@ -178,6 +222,25 @@ void Device::Submit(const Painter& painter) {
     ++drawCalls;
   }
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+uint64_t Device::Fingerprint(const Painter& painter) const {
+  uint64_t print = 14695981039346656037u;
+  const auto add = [&print](const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) print = (print ^ bytes[i]) * 1099511628211u;
+  };
+  const Vec2 size = painter.clips.front().max;
+  add(&size, sizeof size);
+  add(&clearColor, sizeof clearColor);
+  for (const Painter::Batch& batch : painter.batches) {
+    add(&batch.texture, sizeof batch.texture);
+    add(&batch.clip, sizeof batch.clip);
+    add(batch.indices.data(), batch.indices.size() * sizeof(int));
+    add(&painter.screenVertices[batch.firstVertex],
+        size_t(batch.endVertex - batch.firstVertex) * sizeof(Painter::ScreenVertex));
+  }
+  return print;
 }
 
 Overdraw Device::Count(const Painter& painter) const {
@@ -216,18 +279,67 @@ Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
   return {texture, SDL_DestroyTexture};
 }
 
-Device::Resident Device::Load(const Texture& texture) {
+// The texture pixels of a piece's first triangle, in a texture of `size`.
+float Device::Need(const Painter& painter, const Painter::Piece& piece, Vec2 size) {
+  std::array<Vec2, 3> at, uv;
+  for (int corner = 0; corner < 3; ++corner) {
+    const Painter::ScreenVertex& vertex =
+        painter.screenVertices[piece.firstVertex + painter.pieceIndices[piece.firstIndex + corner]];
+    at[corner] = vertex.position;
+    uv[corner] = vertex.uv * size;
+  }
+  return Magnification(at, uv);
+}
+
+void Device::MeasureNeeds(const Painter& painter) {
+  needs.clear();
+  const Texture* last = nullptr;
+  const Resident* resident = nullptr;
+  for (const Painter::Piece& piece : painter.pieces) {
+    if (!piece.texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) continue;
+    if (piece.texture != last) {
+      last = piece.texture;
+      const auto found = residents.find(last);
+      resident = found == residents.end() || found->second.scale >= 1 ? nullptr : &found->second;
+    }
+    if (!resident) continue;
+    float& need = needs[piece.texture];
+    need = std::max(need, Need(painter, piece, resident->fileSize));
+  }
+}
+
+Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
   try {
     PngReader image(texture.file);
     const int width = image.Width(), height = image.Height();
-    const size_t bytes = size_t(width) * height * 4;
+    float need = premultiplied ? 0 : 1;
+    for (const Painter::Piece& piece : painter.pieces) {
+      if (piece.texture != &texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) {
+        continue;
+      }
+      need = std::max(need, Need(painter, piece, {width, height}));
+    }
+    const float scale = std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
+    const int shrunkWidth = std::max(1, int(std::lround(float(width) * scale)));
+    const int shrunkHeight = std::max(1, int(std::lround(float(height) * scale)));
+    const size_t bytes = size_t(shrunkWidth) * shrunkHeight * 4;
     MakeRoom(bytes);
-    Resident resident{Create(width, height, SDL_TEXTUREACCESS_STATIC), bytes, frame};
+    Resident resident{Create(shrunkWidth, shrunkHeight, SDL_TEXTUREACCESS_STATIC),
+                      bytes,
+                      frame,
+                      scale,
+                      {width, height}};
+    Shrinker shrinker(width, height, shrunkWidth, shrunkHeight);
+    int done = 0;
     for (int y = 0; y < height; y += kRowsPerUpload) {
-      const SDL_Rect band{0, y, width, std::min(kRowsPerUpload, height - y)};
-      const std::span<uint8_t> rows = image.ReadRows(band.h);
+      const std::span<uint8_t> rows = image.ReadRows(std::min(kRowsPerUpload, height - y));
       if (premultiplied) Premultiply(rows);
-      SDL_UpdateTexture(resident.texture.get(), &band, rows.data(), width * 4);
+      const std::span<const uint8_t> shrunk = scale < 1 ? shrinker.Add(rows) : rows;
+      const int count = int(shrunk.size() / (size_t(shrunkWidth) * 4));
+      if (count == 0) continue;
+      const SDL_Rect band{0, done, shrunkWidth, count};
+      SDL_UpdateTexture(resident.texture.get(), &band, shrunk.data(), shrunkWidth * 4);
+      done += count;
     }
     return resident;
   } catch (const std::exception& failure) {
@@ -242,7 +354,7 @@ bool Device::LoadMissing(const Painter& painter) {
     const Texture* texture = batch.texture;
     if (!texture || texture == &glyphs.texture || residents.contains(texture)) continue;
     if (inHurry && SDL_GetTicks64() > deadline) return false;
-    residents.emplace(texture, Load(*texture));
+    residents.emplace(texture, Load(*texture, painter));
   }
   return true;
 }

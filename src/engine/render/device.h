@@ -44,6 +44,11 @@ class Device {
   bool IsPremultiplied() const { return premultiplied; }
 
   void DropTextures() { sceneChanged = true; }
+  // This frame is drawn even if it is the same as the last: the glyphs that it has shown so far
+  // are about to be overwritten.
+  void MustDraw() { mustDraw = true; }
+  // The next frame is drawn even if it is the same as the last, which the window has lost.
+  void Redraw() { lastPrint = 0; }
   int DrawCalls() const { return drawCalls; }
   // Counting costs more than drawing does.
   void CountOverdraw(bool on) { countingOverdraw = on; }
@@ -63,15 +68,24 @@ class Device {
     Owned<SDL_Texture> texture;
     size_t bytes;
     uint64_t lastDrawn;
+    // Of the file's size, on each side.
+    float scale = 1;
+    Vec2 fileSize;
   };
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
   Owned<SDL_Texture> Create(int width, int height, int access);
-  Resident Load(const Texture& texture);
+  // At the size that the painter shows it at, or at the file's if that is smaller.
+  Resident Load(const Texture& texture, const Painter& painter);
+  static float Need(const Painter& painter, const Painter::Piece& piece, Vec2 size);
+  // How large the frame shows each of its textures, as a share of the file's size.
+  void MeasureNeeds(const Painter& painter);
   // False if the frame's time for loading ran out first.
   bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
   Overdraw Count(const Painter& painter) const;
+  // Of everything that the painter has gathered.
+  uint64_t Fingerprint(const Painter& painter) const;
   void MakeRoom(size_t bytes);
 
   Video video;
@@ -80,9 +94,15 @@ class Device {
   bool premultiplied = false;
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
+  std::unordered_map<const Texture*, float> needs;
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;
+  // The window's frame is the same as the last one, and is neither drawn nor shown.
+  bool unchanged = false, mustDraw = false;
+  uint64_t lastPrint = 0;
+  int submits = 0;
+  Color clearColor;
   uint64_t frame = 0;
   int drawCalls = 0;
   bool countingOverdraw = false;

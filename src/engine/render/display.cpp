@@ -102,6 +102,9 @@ void Display::PollEvents() {
     if (polled.type == SDL_WINDOWEVENT) {
       Screen::size = device->WindowSize();
       const auto change = polled.window.event;
+      if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        device->Redraw();
+      }
       if (change == SDL_WINDOWEVENT_MINIMIZED) App::SetPaused(true);
       if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
         App::SetPaused(false);

@@ -12,6 +12,8 @@ namespace {
 // How many batches back a piece may be moved to join one of its own texture.
 constexpr int kLookBack = 12;
 constexpr int kMostTiles = 1024;
+// A slice longer than this share of its stretch of the sprite is stretched.
+constexpr float kStretch = 1.01f;
 
 // A stretch of one axis, and the stretch of the sprite (0..1) that it shows.
 struct Slice {
@@ -121,12 +123,18 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& p
                       border.top * pixel, slicing.tileY, slicing.offset.y};
   across.Cut(seen.min.x, seen.max.x, columns);
   up.Cut(seen.min.y, seen.max.y, rows);
+  // Drawn larger than it is, along either side.
+  const auto stretched = [](const Slice& slice, float length) {
+    return slice.to - slice.from > (slice.spriteTo - slice.spriteFrom) * length * kStretch;
+  };
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
+      stretching = stretched(column, natural.x) || stretched(row, natural.y);
       DrawRect(&sprite, {{column.from, row.from}, {column.to, row.to}}, placement, paint,
                {{column.spriteFrom, row.spriteFrom}, {column.spriteTo, row.spriteTo}});
     }
   }
+  stretching = false;
 }
 
 void Painter::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
@@ -173,7 +181,8 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
                     .endVertex = int(screenVertices.size()),
                     .firstIndex = int(pieceIndices.size()),
                     .endIndex = int(pieceIndices.size() + indices.size()),
-                    .trimmable = trimmable});
+                    .trimmable = trimmable,
+                    .stretched = stretching});
   pieceIndices.insert(pieceIndices.end(), indices.begin(), indices.end());
 }
 

@@ -84,6 +84,8 @@ class Painter {
     int firstVertex, endVertex, firstIndex, endIndex;
     // An upright rectangle of one colour, whose rows can be cut off.
     bool trimmable;
+    // The stretched middle of a sliced sprite, which shows no detail.
+    bool stretched;
   };
   struct Batch {
     const Texture* texture;
@@ -114,6 +116,8 @@ class Painter {
   std::vector<Rect> clips;
   std::vector<ScreenVertex> screenVertices;
   std::vector<Piece> pieces;
+  // While a sliced sprite's stretched middle is drawn.
+  bool stretching = false;
   std::vector<int> pieceIndices;
   std::vector<Batch> batches;
 };

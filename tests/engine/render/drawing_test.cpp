@@ -179,6 +179,35 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   EXPECT_THROW(Sprites::Sheet("props/nothing"), AssetError);
 }
 
+TEST_F(Drawing, ATextureIsDecodedAtTheSizeItIsShownAndAgainWhenShownLarger) {
+  const Sprite& coin = *Sprites::Get("props/items#coin");
+  // Drawing pixels on the screen per unit; the bake gives each 1.5 texture pixels.
+  const auto show = [&](float pixels) {
+    Display::Capture(400, 400, kBlack, [&](Painter& painter) {
+      painter.DrawSprite(coin, Affine::Of({200, 200}, 0, Vec2(pixels)));
+    });
+    return Display::TextureBytes();
+  };
+  const size_t half = show(45);
+  const size_t full = show(90);
+  EXPECT_LT(half, full / 3);
+  EXPECT_EQ(show(30), full) << "once loaded larger, it stays so";
+}
+
+TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 0);
+  square.transform.SetPosition(Vec2(0.01f, 0));
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  camera.background = kBlue;
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   const auto write = [](Painter& painter, const char* words, Vec2 at, float size, float outline) {
     TextLayout layout;

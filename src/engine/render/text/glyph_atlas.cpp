@@ -46,6 +46,7 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
   const GlyphImage image = ink.Grown((quarters + 3) / 4 + 2, float(quarters) / 4);
   Shelf* shelf = ShelfFor(image.width, image.height);
   if (!shelf) {
+    painter.GetDevice().MustDraw();
     painter.Flush();
     sprites.clear();
     shelves.clear();
