@@ -43,8 +43,13 @@ bool Fighter::Dismiss(const Sight& sight) {
 
 void Fighter::MoveOn(const Sight& sight) {
   if (Dismiss(sight)) return;
-  const Sight::Actor* way = sight.Tagged("Portal") ? sight.Tagged("Portal") : sight.Tagged("Goal");
-  Walk(!way || !sight.Player() ? 0 : way->x < sight.Player()->x ? -1 : 1);
+  const Sight::Actor *way = sight.Tagged("Portal") ? sight.Tagged("Portal") : sight.Tagged("Goal"),
+                     *player = sight.Player();
+  const int direction = !way || !player ? 0 : way->x < player->x ? -1 : 1;
+  // A control held down while a panel covered it does nothing; a thumb would lift and try again.
+  const bool stuck = direction != 0 && direction == walking && player->x == lastX;
+  if (player) lastX = player->x;
+  Walk(stuck ? 0 : direction);
 }
 
 void Fighter::Act(const Sight& sight) {
