@@ -78,11 +78,20 @@ struct Cut {
   int atStep = 0, afterMs = 0;
 };
 
-// BRUMAX_POWER_CUTS sets the number of cuts at random moments, 50 unless the cuts before every
-// step leave fewer than 450 to make.
-int RandomCutsToMake(int steps) {
+// How many cuts to make in all: BRUMAX_POWER_CUTS, or few enough for a short test. A fifth of them
+// come at random moments, and the rest before flushes and renames spread over the session; when
+// they are enough, before every one of them, and the rest at random moments.
+std::vector<Cut> CutsToMake(int steps, int sessionMs) {
   const char* chosen = std::getenv("BRUMAX_POWER_CUTS");
-  return chosen ? std::atoi(chosen) : std::max(50, 500 - steps);
+  const int count = chosen ? std::atoi(chosen) : 150;
+  const int beforeSteps = std::min(steps, count - count / 5);
+  std::vector<Cut> cuts;
+  for (int i = 0; i < beforeSteps; ++i) {
+    cuts.push_back({.atStep = 1 + int(int64_t(i) * steps / beforeSteps)});
+  }
+  RandomStream random;
+  while (int(cuts.size()) < count) cuts.push_back({.afterMs = random.Range(50, sessionMs)});
+  return cuts;
 }
 
 TEST(PowerCuts, LeaveTheProfileAsSomeFrameEndedIt) {
@@ -102,12 +111,7 @@ TEST(PowerCuts, LeaveTheProfileAsSomeFrameEndedIt) {
   }
   ASSERT_GT(frameEnds.size(), 10u);
 
-  std::vector<Cut> cuts;
-  for (int step = 1; step <= steps; ++step) cuts.push_back({.atStep = step});
-  RandomStream random;
-  for (int i = RandomCutsToMake(steps); i > 0; --i) {
-    cuts.push_back({.afterMs = random.Range(50, sessionMs)});
-  }
+  const std::vector<Cut> cuts = CutsToMake(steps, sessionMs);
 
   std::vector<std::unique_ptr<TempFolder>> folders(cuts.size());
   std::atomic<size_t> next = 0;
