@@ -15,7 +15,7 @@
 namespace brumax {
 namespace {
 
-constexpr int kFramesToGather = 900, kFramesMeasured = 300;
+constexpr int kFramesToGather = 900, kFramesMeasured = 300, kFramesBetweenCounts = 30;
 // The game changes environment, and so loads its picture, behind a fade.
 constexpr int kFramesBehindFade = 10;
 
@@ -62,19 +62,24 @@ void MeasureBattle(int width, int height, const std::string& suffix) {
   int drawCalls = 0;
   for (size_t environment = 0; environment < kEnvironments.size(); ++environment) {
     mode.environmentSwitcher->SwitchEnvironment();
+    Overdraw overdraw;
     for (int i = -kFramesBehindFade; i < kFramesMeasured; ++i) {
       Fight();
       const double seconds = MeasureSeconds([&] {
         engine.Frame();
         Display::DrawAndWait();
       });
-      if (i >= 0) milliseconds.push_back(seconds * 1000);
+      if (i < 0) continue;
+      milliseconds.push_back(seconds * 1000);
       drawCalls = std::max(drawCalls, Display::DrawCalls());
+      // Then the same frame once more, untimed, with its pixels counted.
+      if (i % kFramesBetweenCounts != 0) continue;
+      Display::CountOverdraw(true);
+      Display::DrawAndWait();
+      Display::CountOverdraw(false);
+      overdraw.mean += Display::LastOverdraw().mean * kFramesBetweenCounts / kFramesMeasured;
+      overdraw.most = std::max(overdraw.most, Display::LastOverdraw().most);
     }
-    Display::CountOverdraw(true);
-    Display::DrawAndWait();
-    Display::CountOverdraw(false);
-    const Overdraw overdraw = Display::LastOverdraw();
     const std::string shown = CurrentEnvironment(mode);
     Report(fmt::format("battle_overdraw_mean_{}{}", shown, suffix), overdraw.mean, "writes");
     Report(fmt::format("battle_overdraw_most_{}{}", shown, suffix), overdraw.most, "writes");
