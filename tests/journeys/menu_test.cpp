@@ -199,6 +199,25 @@ TEST_F(MenuJourney, DoubleTapsActOnce) {
   EXPECT_EQ(Counted(), (Totals{100 + 500 + 500 - 250, 70, 2}));
 }
 
+// Two windows on one folder, both open on the menu before either redeems: the code pays once.
+TEST_F(MenuJourney, ACodeRedeemedInOneWindowIsUsedInTheOther) {
+  Launch();
+  game->Tap("Close");
+  Game other({data.Path(), "MainMenu"});
+  other.Tap("Close");
+  Redeem("WELCOME");
+  GoHome();
+  const Totals paid = Counted();
+  EXPECT_GT(paid.gold, 0);
+  other.Tap("Redeem");
+  other.Do("type WELCOME");
+  other.Tap("Submit");
+  other.WaitForText("That code has been used already.");
+  other.Kill();
+  Launch();
+  EXPECT_EQ(Counted(), paid);
+}
+
 TEST_F(MenuJourney, TheFreeTicketTakesAWholeAdvertisement) {
   LoopbackServer web;
   web.Answer("/", "hello");

@@ -31,6 +31,8 @@ void Preferences::SetInt(std::string_view key, int value) { Storage::Set(kFile, 
 
 void Preferences::SetFloat(std::string_view key, float value) { Storage::Set(kFile, key, value); }
 
+void Preferences::Refresh() { Storage::Refresh(kFile); }
+
 bool Preferences::Has(std::string_view key) { return Storage::Find(kFile, key) != nullptr; }
 
 void Preferences::Delete(std::string_view key) { Storage::Remove(kFile, key); }

@@ -24,6 +24,10 @@ class Preferences {
   static void Delete(std::string_view key);
   static void DeleteAll();
 
+  // Reads the file again if another window of the game has stored it since, for a check that
+  // must not go by what this one read earlier.
+  static void Refresh();
+
   // The text that the key held in the file's last generation, for a value found damaged.
   static std::optional<std::string> LastGoodString(std::string_view key);
 

@@ -342,11 +342,15 @@ void Storage::Describe(const std::string& file, Codec codec, bool keepsGeneratio
   doc.keepsGeneration = keepsGeneration;
 }
 
-std::optional<Record> Storage::Load(const std::string& file) {
+void Storage::Refresh(const std::string& file) {
   Doc& doc = state.docs[file];
-  // Read again whatever another process may have stored since.
   if (doc.loaded && !doc.HasChanges() && IdOf(PathOf(file)) != doc.storedId) doc.loaded = false;
   Loaded(file);
+}
+
+std::optional<Record> Storage::Load(const std::string& file) {
+  Refresh(file);
+  Doc& doc = state.docs[file];
   if (!doc.exists) return std::nullopt;
   doc.seen = doc.values;
   return doc.values;

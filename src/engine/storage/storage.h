@@ -46,6 +46,9 @@ class Storage {
   // when the file is missing, or damaged, in which case it is set aside. Loading reads the file
   // again unless this process has changes to it that are not yet stored.
   static std::optional<Record> Load(const std::string& file);
+  // Reads a kept-loaded file again if another process stored it since and this process has no
+  // changes of its own waiting, so that a check against its members sees the other's too.
+  static void Refresh(const std::string& file);
   // Sets the record's members; members that it lacks are left as they are.
   static void Save(const std::string& file, const Record& record);
   static void Delete(const std::string& file);

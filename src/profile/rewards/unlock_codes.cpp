@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/ui_text.h"
 #include "profile/economy/shop_manager.h"
@@ -26,6 +27,11 @@ void UnlockCodes::GetInput() {
 
 void UnlockCodes::CompareAnswer(const std::string& guess) {
   const auto entry = std::ranges::find(redeemCodes, guess, &RedeemCode::Code);
+  if (entry != redeemCodes.end()) {
+    // Another window of the game may have taken it since this menu opened.
+    Preferences::Refresh();
+    entry->status = SecureStore::GetString(entry->PackName, keys::kNotGiven);
+  }
   if (entry == redeemCodes.end() || entry->status == keys::kGiven) {
     return OnRefused.Raise(entry != redeemCodes.end());
   }
