@@ -218,6 +218,26 @@ TEST_F(MenuJourney, ACodeRedeemedInOneWindowIsUsedInTheOther) {
   EXPECT_EQ(Counted(), paid);
 }
 
+// Both windows show Bramok at level 1 when the first upgrades it: the second's upgrade then pays
+// the price of the next level, and neither pays twice for one level.
+TEST_F(MenuJourney, AnUpgradeInOneWindowIsCountedInTheOther) {
+  WithProfile(data.Path(), [] { SecureStore::SetFloat(keys::kTotalGold, 5000); });
+  Launch();
+  game->Taps({"Close", "Monsters"});
+  Game other({data.Path(), "MainMenu"});
+  other.Taps({"Close", "Monsters"});
+  game->Tap("Upgrade");
+  game->WaitForText("Lv3 Upgrade");
+  other.Tap("Upgrade");
+  other.WaitForText("Lv4 Upgrade");
+  other.Kill();
+  Launch();
+  game->Tap("Close");
+  EXPECT_EQ(Counted().gold, 5000 - 250 - 375);
+  game->Tap("Monsters");
+  game->WaitForText("Lv4 Upgrade");
+}
+
 TEST_F(MenuJourney, TheFreeTicketTakesAWholeAdvertisement) {
   LoopbackServer web;
   web.Answer("/", "hello");

@@ -30,8 +30,13 @@ void MonsterSelection::OnFirstFrame() {
   ShowMonsterUIInfo();
 }
 
+CharacterSO& MonsterSelection::ShownAsStored() const {
+  Shown().LoadData();
+  return Shown();
+}
+
 void MonsterSelection::UpgradeMonster() {
-  CharacterSO& monster = Shown();
+  CharacterSO& monster = ShownAsStored();
   const float price = monster.monsterData.UpgradePrice;
   ClipPlayer& clips = *gameObject.GetComponent<ClipPlayer>();
   if (shopManager->Gold < price) {
@@ -104,8 +109,9 @@ void MonsterSelection::OpenConfirmationWindow(float cost) {
 }
 
 void MonsterSelection::UnlockMonster() {
-  CharacterSO& monster = Shown();
+  CharacterSO& monster = ShownAsStored();
   ConfirmationWindow::Instance()->Close();
+  if (monster.monsterData.Unlocked) return CheckIfUnlocked();
   if (shopManager->Gem < monster.UnlockPrice) {
     FailedWindow::Instance()->Open(FailedWindow::Currency::Gem,
                                    monster.UnlockPrice - shopManager->Gem);

@@ -50,6 +50,8 @@ class MonsterSelection : public Component {
 
  private:
   CharacterSO& Shown() const { return *monsterDatas.at(currentMonster); }
+  // The shown monster as it is stored now: another window of the game may have paid for it since.
+  CharacterSO& ShownAsStored() const;
   void Step(CharacterUIHandler::SwipeDirection direction);
   void ShowMonsterUIInfo();
   void CheckIfUnlocked();
