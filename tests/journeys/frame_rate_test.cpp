@@ -17,7 +17,7 @@ struct Rate {
 
 // Between 60 and 15 frames a second, in no order; the same in every run.
 std::vector<float> Jittered() {
-  std::mt19937 random(15);
+  std::mt19937 random(15);  // NOLINT(bugprone-random-generator-seed): the same in every run
   std::uniform_real_distribution<float> length(1.f / 60, 1.f / 15);
   std::vector<float> frames(97);
   for (float& frame : frames) frame = length(random);

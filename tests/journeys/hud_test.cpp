@@ -130,7 +130,7 @@ TEST_F(HudJourney, EveryTargetFitsAThumbAndTheScreenWhateverItsShape) {
     Start(size);
     const auto measure = [&](const std::string& where) {
       game->Pass(0.3f);
-      game->Shot("hud_" + size + "_" + where);
+      game->Shot(fmt::format("hud_{}_{}", size, where));
       for (const Sight::Widget& widget : game->Look().buttons) {
         // One that the screen's edge cuts off counts only with what is left of it.
         EXPECT_GE(std::min(widget.w, widget.h), thumb) << widget.name << " " << where;

@@ -61,11 +61,14 @@ void Rehearsal::TakeSnapshot() {
   if (options.snapshots.empty()) return;
   const auto stored = StoredFiles(dataFolder);
   std::string all;
-  for (const auto& [name, bytes] : stored) all += name + '\0' + bytes + '\0';
+  for (const auto& [name, bytes] : stored) {
+    all.append(name).append(1, '\0').append(bytes).append(1, '\0');
+  }
   if (taken > 0 && all == lastStored) return;
   lastStored = std::move(all);
   const std::string folder = fmt::format("{}/{:05}", options.snapshots, taken++);
-  for (const auto& [name, bytes] : stored) files::Replace(folder + "/" + name, bytes);
+  for (const auto& [name, bytes] : stored)
+    files::Replace(fmt::format("{}/{}", folder, name), bytes);
   fs::create_directories(folder);
 }
 

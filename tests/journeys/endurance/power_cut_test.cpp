@@ -83,7 +83,7 @@ struct Cut {
 // they are enough, before every one of them, and the rest at random moments.
 std::vector<Cut> CutsToMake(int steps, int sessionMs) {
   const char* chosen = std::getenv("BRUMAX_POWER_CUTS");
-  const int count = chosen ? std::atoi(chosen) : 150;
+  const int count = chosen ? std::stoi(chosen) : 150;
   const int beforeSteps = std::min(steps, count - count / 5);
   std::vector<Cut> cuts;
   for (int i = 0; i < beforeSteps; ++i) {
@@ -125,10 +125,10 @@ TEST(PowerCuts, LeaveTheProfileAsSomeFrameEndedIt) {
                 ? std::vector<std::string>{"--kill-at-step", std::to_string(cuts[cut].atStep)}
                 : std::vector<std::string>{"--kill-after-ms", std::to_string(cuts[cut].afterMs)};
         Game game({folders[cut]->Path(), "MainMenu", 1, arguments});
+        // The power goes in the middle of the session; what it left stored is checked below.
         try {
           PlaySession(game);
-        } catch (const std::exception&) {
-          // The power went.
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         }
         game.Kill();
       }

@@ -11,7 +11,9 @@ void ZorvathBeam::OnEnable() {
 }
 
 void ZorvathBeam::OnFrame() {
-  if (!continuousDamage || (m_UpdateTime -= Time::Delta()) > 0) return;
+  if (!continuousDamage) return;
+  m_UpdateTime -= Time::Delta();
+  if (m_UpdateTime > 0) return;
   // The next counts from the moment this one fell due, however late in the frame that was.
   m_UpdateTime = std::max(m_UpdateTime + updateInterval, 0.f);
   BeamFilter();
