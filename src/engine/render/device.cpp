@@ -234,7 +234,8 @@ uint64_t Device::Fingerprint(const Painter& painter) const {
   add(&size, sizeof size);
   add(&clearColor, sizeof clearColor);
   for (const Painter::Batch& batch : painter.batches) {
-    add(&batch.texture, sizeof batch.texture);
+    const uintptr_t texture = reinterpret_cast<uintptr_t>(batch.texture);
+    add(&texture, sizeof texture);
     add(&batch.clip, sizeof batch.clip);
     add(batch.indices.data(), batch.indices.size() * sizeof(int));
     add(&painter.screenVertices[batch.firstVertex],

@@ -21,7 +21,6 @@ std::vector<Shrinker::Share> Shrinker::Shares(int from, int to) {
 
 Shrinker::Shrinker(int w, int h, int shrunkW, int shrunkH)
     : width(w),
-      shrunkWidth(shrunkW),
       columns(Shares(w, shrunkW)),
       rows(Shares(h, shrunkH)),
       current(size_t(shrunkW) * 4),

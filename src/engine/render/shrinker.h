@@ -28,7 +28,7 @@ class Shrinker {
   static std::vector<Share> Shares(int from, int to);
   void Accumulate(const uint8_t* row, std::vector<float>& into, float weight) const;
 
-  int width, shrunkWidth, row = 0;
+  int width, row = 0;
   std::vector<Share> columns, rows;
   // The result's row being gathered, and the next one.
   std::vector<float> current, next;
