@@ -4,7 +4,7 @@
 #include "battle/actors/attacks/ranged_attack.h"
 #include "battle/actors/health_controller.h"
 #include "battle/actors/specials/line_effects.h"
-#include "battle/actors/specials/tongue_line.h"
+#include "battle/common/tongue_line.h"
 #include "bench/allocations.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
