@@ -1,4 +1,4 @@
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/pulling_special.h"
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"

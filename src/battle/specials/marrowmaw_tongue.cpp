@@ -1,4 +1,4 @@
-#include "battle/actors/specials/marrowmaw_tongue.h"
+#include "battle/specials/marrowmaw_tongue.h"
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/common/tongue_line.h"
