@@ -2,7 +2,7 @@
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
-#include "battle/specials/pulling_special.h"
+#include "battle/specials/special_hit.h"
 #include "engine/physics/physics.h"
 #include "toolkit/pool/object_pool_manager.h"
 

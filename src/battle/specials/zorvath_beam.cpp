@@ -1,7 +1,7 @@
 #include "battle/specials/zorvath_beam.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/specials/pulling_special.h"
+#include "battle/specials/special_hit.h"
 
 namespace brumax {
 
