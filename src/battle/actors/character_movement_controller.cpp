@@ -1,7 +1,7 @@
 #include "battle/actors/character_movement_controller.h"
 
+#include "battle/common/ai_utility.h"
 #include "battle/common/facing.h"
-#include "battle/enemies/ai_utility.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 

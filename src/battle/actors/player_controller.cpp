@@ -1,6 +1,6 @@
 #include "battle/actors/player_controller.h"
 
-#include "battle/modes/effects/random_audio_player.h"
+#include "battle/common/random_audio_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"

@@ -1,7 +1,7 @@
 #include "battle/enemies/base_enemy_ai.h"
 
 #include "battle/actors/player_controller.h"
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "profile/roster/character_so.h"

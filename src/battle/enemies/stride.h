@@ -3,7 +3,7 @@
 // enemy down whenever frames are longer than fixed steps.
 #pragma once
 
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 
 namespace brumax {
 

@@ -1,7 +1,7 @@
 // The window after the monster's death.
 #pragma once
 
-#include "battle/hud/game_over.h"
+#include "battle/modes/game_over.h"
 #include "content/hud/battle_hud.h"
 
 namespace brumax {

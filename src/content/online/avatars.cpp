@@ -1,5 +1,5 @@
+#include "battle/common/random_audio_player.h"
 #include "battle/layers.h"
-#include "battle/modes/effects/random_audio_player.h"
 #include "content/hud/touch_controls.h"
 #include "content/online/match_cast.h"
 #include "content/online/match_hud.h"

@@ -1,6 +1,6 @@
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
+#include "battle/common/random_audio_player.h"
 #include "battle/layers.h"
-#include "battle/modes/effects/random_audio_player.h"
 #include "battle/modes/helpers/enable_disable.h"
 #include "content/hud/fighter_bars.h"
 #include "content/online/match_cast.h"

@@ -1,9 +1,9 @@
 #include "content/scenes/arena_scene.h"
 
 #include "battle/actors/player_controller.h"
+#include "battle/common/camera_shake.h"
 #include "battle/modes/arena/road_end.h"
 #include "battle/modes/arena/tag_team.h"
-#include "battle/modes/effects/camera_shake.h"
 #include "battle/modes/effects/fight_texts.h"
 #include "battle/modes/scenery/environment_switcher.h"
 #include "battle/modes/spawning/character_switcher.h"

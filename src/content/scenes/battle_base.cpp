@@ -1,8 +1,8 @@
 #include "content/scenes/battle_base.h"
 
+#include "battle/common/music_manager.h"
 #include "battle/modes/effects/camera_lead.h"
 #include "battle/modes/effects/game_effect_controller.h"
-#include "battle/modes/effects/music_manager.h"
 #include "battle/modes/effects/slow_mo.h"
 #include "battle/modes/helpers/layer_manager.h"
 #include "battle/modes/spawning/cutscene_interrupter.h"

@@ -1,7 +1,7 @@
 // What every scene with a fight in it is built on.
 #pragma once
 
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
 #include "battle/modes/scenery/environment_switcher.h"
 #include "battle/modes/spawning/into_timeline_handler.h"
 #include "battle/modes/spawning/spawn_point.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/story_scene.h"
 
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/modes/helpers/task_manager.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/stage/referee.h"
 #include "battle/modes/story/story_manager.h"
 #include "battle/modes/story/story_opening.h"

@@ -1,11 +1,11 @@
 #include "content/stages/pieces.h"
 
+#include "battle/common/random_audio_player.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/layers.h"
 #include "battle/modes/arena/battle_door.h"
 #include "battle/modes/arena/battle_system.h"
-#include "battle/modes/effects/random_audio_player.h"
 #include "battle/modes/helpers/random_vfx.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/scenery/idle_motion.h"
 #include "battle/modes/stage/objectives.h"
 #include "content/scenes/battle_base.h"

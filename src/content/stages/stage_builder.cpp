@@ -1,7 +1,7 @@
 #include "content/stages/stage_builder.h"
 
+#include "battle/common/universal_trigger.h"
 #include "battle/layers.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/scenery/sprite_shape_swing.h"
 #include "battle/modes/stage/hazards.h"
 #include "battle/modes/story/story_stage_info.h"

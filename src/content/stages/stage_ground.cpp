@@ -1,8 +1,8 @@
 // What stands on a stage's ground, and the gates that bar the way.
+#include "battle/common/camera_shake.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/enemies/grunts/monster.h"
 #include "battle/enemies/grunts/villager.h"
-#include "battle/modes/effects/camera_shake.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/breakable_object.h"
 #include "battle/modes/loot/interaction_manager.h"
 #include "battle/modes/loot/random_spawn.h"

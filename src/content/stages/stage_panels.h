@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/hud/game_over.h"
+#include "battle/modes/game_over.h"
 #include "content/hud/battle_hud.h"
 
 namespace brumax {

@@ -1,6 +1,6 @@
 // The ways across a stage's gaps, and its levers and plates.
+#include "battle/common/universal_trigger.h"
 #include "battle/layers.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/interaction_manager.h"
 #include "battle/modes/platforms/falling_platfrom.h"
 #include "battle/modes/platforms/moving_platfrom.h"

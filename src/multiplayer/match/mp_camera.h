@@ -1,7 +1,7 @@
 // The match's camera: it follows an avatar, and shakes as the battle's does.
 #pragma once
 
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
 #include "multiplayer/actors/avatar/mp_player.h"
 
 namespace brumax {

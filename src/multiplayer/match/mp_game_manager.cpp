@@ -1,6 +1,6 @@
 #include "multiplayer/match/mp_game_manager.h"
 
-#include "battle/modes/effects/music_manager.h"
+#include "battle/common/music_manager.h"
 #include "engine/rooms/network.h"
 #include "engine/ui/ui_text.h"
 #include "multiplayer/net/player_network_util.h"

@@ -1,5 +1,5 @@
-#include "battle/actors/specials/zorvath_beam.h"
 #include "battle/layers.h"
+#include "battle/specials/zorvath_beam.h"
 #include "content/cast/ring.h"
 #include "content/templates/cast/figure.h"
 #include "engine/core/random.h"

@@ -1,5 +1,5 @@
+#include "battle/common/universal_trigger.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "battle/modes/loot/breakable_object.h"
 #include "battle/modes/loot/interaction_manager.h"
 #include "battle/modes/platforms/falling_platfrom.h"

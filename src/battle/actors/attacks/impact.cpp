@@ -1,6 +1,6 @@
 #include "battle/actors/attacks/impact.h"
 
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
 #include "engine/physics/physics.h"
 
 namespace brumax {

@@ -1,7 +1,7 @@
 #include "battle/actors/attacks/projectile.h"
 
 #include "battle/actors/health.h"
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"

@@ -1,8 +1,8 @@
 #include "battle/enemies/bosses/boss.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/modes/effects/music_manager.h"
-#include "battle/modes/effects/random_audio_player.h"
+#include "battle/common/music_manager.h"
+#include "battle/common/random_audio_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/actors/player_controller.h"
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
 
 namespace brumax {
 

@@ -2,8 +2,8 @@
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
-#include "battle/enemies/ai_utility.h"
-#include "battle/modes/helpers/universal_trigger.h"
+#include "battle/common/ai_utility.h"
+#include "battle/common/universal_trigger.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/timeline.h"
 #include "engine/physics/rigid_body.h"

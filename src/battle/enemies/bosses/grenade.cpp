@@ -1,7 +1,7 @@
 #include "battle/enemies/bosses/grenade.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "engine/anim/clip_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"

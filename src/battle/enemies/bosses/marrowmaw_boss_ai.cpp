@@ -2,7 +2,7 @@
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
-#include "battle/actors/specials/tongue_line.h"
+#include "battle/common/tongue_line.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 

@@ -1,6 +1,6 @@
 #include "battle/enemies/grunts/monster.h"
 
-#include "battle/modes/effects/random_audio_player.h"
+#include "battle/common/random_audio_player.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

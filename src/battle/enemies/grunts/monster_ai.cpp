@@ -1,7 +1,7 @@
 #include "battle/enemies/grunts/monster_ai.h"
 
 #include "battle/actors/player_controller.h"
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "battle/enemies/base_enemy_ai.h"
 #include "battle/enemies/grunts/half_turn.h"
 #include "battle/enemies/grunts/monster.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "battle/common/universal_trigger.h"
 #include "battle/modes/arena/battle_door.h"
 #include "battle/modes/arena/timed_waves.h"
-#include "battle/modes/helpers/universal_trigger.h"
 
 namespace brumax {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/common/universal_trigger.h"
 #include "battle/modes/effects/slow_mo.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "engine/core/random.h"
 
 namespace brumax {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/actors/health.h"
-#include "battle/modes/helpers/universal_trigger.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/modes/loot/loot.h"
 #include "toolkit/pool/particle.h"
 

@@ -1,7 +1,7 @@
 // Turns a touch or a collision into whatever the scene binds to `OnHit`, once until it is reset.
 #pragma once
 
-#include "battle/modes/helpers/universal_trigger.h"
+#include "battle/common/universal_trigger.h"
 
 namespace brumax {
 

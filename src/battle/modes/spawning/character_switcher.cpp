@@ -1,10 +1,10 @@
 #include "battle/modes/spawning/character_switcher.h"
 
 #include "battle/actors/player_controller.h"
+#include "battle/common/camera_shake.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
 #include "battle/enemies/grunts/skeleton_ai.h"
 #include "battle/hud/ui_manager.h"
-#include "battle/modes/effects/camera_shake.h"
 #include "profile/save/secure_store.h"
 #include "profile/save/stored_keys.h"
 

@@ -1,9 +1,9 @@
 #include "battle/modes/stage/referee.h"
 
 #include "battle/actors/player_controller.h"
+#include "battle/common/music_manager.h"
 #include "battle/enemies/base_enemy_ai.h"
 #include "battle/enemies/grunts/monster_ai.h"
-#include "battle/modes/effects/music_manager.h"
 #include "engine/core/time.h"
 
 namespace brumax {

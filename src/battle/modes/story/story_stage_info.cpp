@@ -1,7 +1,7 @@
 #include "battle/modes/story/story_stage_info.h"
 
 #include "battle/actors/player_controller.h"
-#include "battle/modes/helpers/universal_trigger.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/modes/story/story_manager.h"
 #include "battle/modes/story/timer.h"
 #include "profile/save/secure_store.h"

@@ -1,8 +1,8 @@
 // The run from wave to wave. The enemies within a wave are in survival_enemies.cpp.
 #include "battle/modes/survival/survival_game_mode.h"
 
+#include "battle/common/music_manager.h"
 #include "battle/hud/survival_mode_ui.h"
-#include "battle/modes/effects/music_manager.h"
 #include "battle/modes/effects/slow_mo.h"
 #include "battle/modes/spawning/spawn_point.h"
 #include "engine/core/random.h"

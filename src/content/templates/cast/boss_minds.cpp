@@ -1,7 +1,6 @@
 #include "content/templates/cast/boss_minds.h"
 
 #include "battle/actors/looks/follow_through.h"
-#include "battle/actors/specials/line_effects.h"
 #include "battle/enemies/bosses/beam_boss_ai.h"
 #include "battle/enemies/bosses/bramok_boss_ai.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
@@ -10,6 +9,7 @@
 #include "battle/layers.h"
 #include "battle/modes/helpers/enable_disable.h"
 #include "battle/modes/helpers/random_vfx.h"
+#include "battle/specials/line_effects.h"
 #include "content/templates/cast/boss_looks.h"
 #include "content/templates/cast/enemy.h"
 #include "content/templates/cast/missiles.h"

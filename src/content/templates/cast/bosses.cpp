@@ -1,10 +1,10 @@
 #include "content/templates/cast/bosses.h"
 
 #include "battle/actors/looks/figure_cues.h"
+#include "battle/common/universal_trigger.h"
 #include "battle/enemies/bosses/boss_spotlight.h"
 #include "battle/enemies/bosses/boss_trigger.h"
 #include "battle/enemies/bosses/dragon_boss_ai.h"
-#include "battle/modes/helpers/universal_trigger.h"
 #include "content/templates/cast/boss_minds.h"
 #include "content/templates/cast/enemy.h"
 

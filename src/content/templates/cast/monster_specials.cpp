@@ -1,11 +1,11 @@
 #include "content/templates/cast/monster_specials.h"
 
-#include "battle/actors/specials/bramok_special.h"
-#include "battle/actors/specials/line_effects.h"
-#include "battle/actors/specials/marrowmaw_tongue.h"
-#include "battle/actors/specials/tolvek_special.h"
-#include "battle/actors/specials/zorvath_beam.h"
 #include "battle/layers.h"
+#include "battle/specials/bramok_special.h"
+#include "battle/specials/line_effects.h"
+#include "battle/specials/marrowmaw_tongue.h"
+#include "battle/specials/tolvek_special.h"
+#include "battle/specials/zorvath_beam.h"
 #include "content/templates/effects.h"
 #include "toolkit/pool/particle.h"
 

@@ -1,6 +1,6 @@
 #include "multiplayer/actors/avatar/mp_player_health.h"
 
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "battle/modes/effects/slow_mo.h"
 #include "engine/anim/animator.h"
 #include "engine/core/number_text.h"

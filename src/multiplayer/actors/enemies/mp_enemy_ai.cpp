@@ -1,9 +1,9 @@
 #include "multiplayer/actors/enemies/mp_enemy_ai.h"
 
+#include "battle/common/ai_utility.h"
 #include "battle/common/facing.h"
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/random_audio_player.h"
 #include "battle/enemies/base_enemy_ai.h"
-#include "battle/modes/effects/random_audio_player.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "multiplayer/actors/attacks/hit_queries.h"

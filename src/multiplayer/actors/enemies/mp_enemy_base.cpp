@@ -1,6 +1,6 @@
 #include "multiplayer/actors/enemies/mp_enemy_base.h"
 
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 #include "battle/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

@@ -1,4 +1,4 @@
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 
 #include "support/bodies.h"
 #include "support/engine_test.h"

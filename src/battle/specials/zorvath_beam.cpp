@@ -1,7 +1,7 @@
-#include "battle/actors/specials/zorvath_beam.h"
+#include "battle/specials/zorvath_beam.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/special_hit.h"
 
 namespace brumax {
 

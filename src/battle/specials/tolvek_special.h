@@ -2,7 +2,7 @@
 // `UseSpecial` and `PullEnemy`.
 #pragma once
 
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/pulling_special.h"
 #include "toolkit/overlap/overlap_checker.h"
 
 namespace brumax {

@@ -1,4 +1,4 @@
-#include "battle/actors/specials/line_effects.h"
+#include "battle/specials/line_effects.h"
 
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"

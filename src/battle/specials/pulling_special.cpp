@@ -1,7 +1,6 @@
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/pulling_special.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/actors/player_controller.h"
 #include "battle/enemies/bosses/boss.h"
 #include "battle/enemies/grunts/attacker_monster_ai.h"
 #include "battle/enemies/grunts/monster.h"
@@ -17,11 +16,6 @@ void DragTo(Transform* caught, const Ref<Transform>& place) {
 }
 
 }  // namespace
-
-DamageInfo SpecialHit() {
-  const auto& combat = PlayerController::Instance()->GetCharacterCombatController();
-  return {int(combat.SpecialAttackDamage()), true, DamageType::Special};
-}
 
 void PullingSpecial::Catch(Collider& target) {
   const GameObject& object = target.gameObject;

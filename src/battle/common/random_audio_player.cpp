@@ -1,4 +1,4 @@
-#include "battle/modes/effects/random_audio_player.h"
+#include "battle/common/random_audio_player.h"
 
 #include "engine/core/random.h"
 

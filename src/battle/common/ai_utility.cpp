@@ -1,4 +1,4 @@
-#include "battle/enemies/ai_utility.h"
+#include "battle/common/ai_utility.h"
 
 #include "battle/common/facing.h"
 #include "engine/core/number_text.h"

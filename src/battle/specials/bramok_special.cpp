@@ -1,8 +1,8 @@
-#include "battle/actors/specials/bramok_special.h"
+#include "battle/specials/bramok_special.h"
 
 #include "battle/actors/attacks/impact.h"
 #include "battle/actors/player_controller.h"
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/special_hit.h"
 #include "engine/physics/physics.h"
 #include "toolkit/pool/object_pool_manager.h"
 

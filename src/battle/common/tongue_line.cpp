@@ -1,4 +1,4 @@
-#include "battle/actors/specials/tongue_line.h"
+#include "battle/common/tongue_line.h"
 
 #include "engine/render/line_renderer.h"
 

@@ -1,4 +1,4 @@
-#include "battle/modes/effects/camera_shake.h"
+#include "battle/common/camera_shake.h"
 
 #include "engine/physics/collider.h"
 

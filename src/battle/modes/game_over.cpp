@@ -1,4 +1,4 @@
-#include "battle/hud/game_over.h"
+#include "battle/modes/game_over.h"
 
 #include "battle/hud/ui_manager.h"
 #include "battle/modes/arcade/arcade_game_mode.h"

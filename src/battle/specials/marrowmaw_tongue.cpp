@@ -1,7 +1,7 @@
-#include "battle/actors/specials/marrowmaw_tongue.h"
+#include "battle/specials/marrowmaw_tongue.h"
 
 #include "battle/actors/attacks/impact.h"
-#include "battle/actors/specials/tongue_line.h"
+#include "battle/common/tongue_line.h"
 #include "battle/enemies/grunts/monster.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"

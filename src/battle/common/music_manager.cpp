@@ -1,4 +1,4 @@
-#include "battle/modes/effects/music_manager.h"
+#include "battle/common/music_manager.h"
 
 namespace brumax {
 namespace {

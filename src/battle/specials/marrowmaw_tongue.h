@@ -2,7 +2,7 @@
 // it touches, and drags its catch in when it is deactivated.
 #pragma once
 
-#include "battle/actors/specials/special_hit.h"
+#include "battle/specials/pulling_special.h"
 #include "engine/core/layer_mask.h"
 
 namespace brumax {

@@ -1,15 +1,12 @@
-// The blow that every special attack deals, and the catch of those that pull.
+// The base of the specials that pull.
 #pragma once
 
-#include "battle/actors/health.h"
+#include "battle/specials/special_hit.h"
 #include "engine/core/game_object.h"
 
 namespace brumax {
 
 class ParticleSystem;
-
-// As the active monster deals it now.
-DamageInfo SpecialHit();
 
 // A special that strikes, holds on to what it struck, and later drags it in.
 class PullingSpecial : public Component {
