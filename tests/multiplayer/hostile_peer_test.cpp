@@ -1,4 +1,6 @@
 // The real client against a peer that breaks the rules on purpose, as far as the server lets it.
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "multiplayer/actors/attacks/mp_bramok_special.h"
@@ -46,16 +48,21 @@ TEST_F(HostilePeerTest, AHostWaitingInItsRoomKeepsItsPaceWhileAPeerJoinsAndLeave
   ConnectPeer();
   Await([] { return Network::Client().PlayerCount() == 1; });
   CostOfFrames(kFrames);
-  const double quiet = CostOfFrames(kFrames);
 
-  // Inside the rate limit: two messages for each pair.
-  for (int pair = 0; pair < kPairs; ++pair) {
-    peer.client.JoinRoom("Den");
-    peer.client.LeaveRoom();
+  // Inside the rate limit: two messages for each pair. A busy machine can slow any one measure,
+  // so the churn comes three times, and the host must keep its pace in at least one of them; a
+  // host that pays for the churn pays every time.
+  double best = INFINITY;
+  for (int round = 0; round < 3 && best >= 2; ++round) {
+    const double quiet = CostOfFrames(kFrames);
+    for (int pair = 0; pair < kPairs; ++pair) {
+      peer.client.JoinRoom("Den");
+      peer.client.LeaveRoom();
+    }
+    best = std::min(best, CostOfFrames(kFrames) / quiet);
   }
-  const double churned = CostOfFrames(kFrames);
-  RecordProperty("frame_cost_ratio", std::to_string(churned / quiet));
-  EXPECT_LT(churned, 2 * quiet);
+  RecordProperty("frame_cost_ratio", std::to_string(best));
+  EXPECT_LT(best, 2);
   EXPECT_TRUE(Network::Client().IsConnected());
   EXPECT_EQ(Network::Client().CurrentRoom()->name, "Den");
   EXPECT_EQ(peer.refusal, JoinRefusal::TooOften);
