@@ -136,6 +136,8 @@ TEST_F(MenuJourney, RefusalsChangeNothingAndPointToTheShop) {
   game->WaitForText("No connection. The free ticket needs one.");
   EXPECT_TRUE(game->Look().Button("Spin"));
   GoHome();
+  game->Tap("Retry");
+  game->WaitForText("Still no connection.");
   game->Tap("Arcade");
   game->Pass(0.5f);
   EXPECT_TRUE(game->Look().Button("Stage1") && !game->Look().Button("Stage2"));

@@ -81,7 +81,7 @@ void LoadsScene(Widget<UiButton> button, SceneIndexes scene) {
 }
 
 // It has a place of its own beside the cards, so it covers no control.
-void AddOfflineBanner(GameObject& cards) {
+void AddOfflineBanner(GameObject& cards, const MainMenu& menu) {
   const auto slot = Box(cards, "Connection").Size(210, Theme::kTouch);
   slot.At(kTopRight, {-kWideCard.x - Theme::kGap, 0});
   const auto error = Box(slot, "Offline");
@@ -92,7 +92,10 @@ void AddOfflineBanner(GameObject& cards) {
       .At(kRight)
       .OnClick(*InternetManager::Instance(), &InternetManager::ReConnect);
   const auto reconnecting = Label(slot, "Reconnecting...", kSmallText).At(kBottomRight, {0, -28});
-  InternetManager::Instance()->UseNotices(reconnecting, error);
+  InternetManager& clock = *InternetManager::Instance();
+  clock.UseNotices(reconnecting, error);
+  // The probe may fail at once, before "Reconnecting..." has been seen.
+  clock.OnReConnectFailed.Add(&slot.Object(), menu.Telling("Still no connection."));
 }
 
 void AddScenery(GameObject& scene, GameObject& page) {
@@ -124,7 +127,7 @@ Home AddHome(MainMenu& menu) {
   const auto arena = ModeCard(modes, "Arena", "arena", "Hold the ring", kCard, {0, thirdRow});
   const auto online =
       ModeCard(modes, "Online", "online", "Co-op and duels", kCard, {secondColumn, thirdRow});
-  AddOfflineBanner(modes);
+  AddOfflineBanner(modes, menu);
   page->first = survival;
   LoadsScene(survival, SceneIndexes::Survival);
   LoadsScene(arena, SceneIndexes(Scenes::IndexOf("Arena")));

@@ -1,5 +1,7 @@
 #include "profile/rewards/clock/internet_manager.h"
 
+#include <utility>
+
 #include "engine/core/data_node.h"
 #include "engine/web/web_request.h"
 #include "profile/rewards/clock/time_answers.h"
@@ -47,6 +49,7 @@ void InternetManager::ConnectToInternet(std::function<void()> success) {
 }
 
 void InternetManager::ReConnect() {
+  retrying = true;
   ShowReconnecting();
   ConnectToInternet([this] {
     InternetConnected();
@@ -58,7 +61,7 @@ void InternetManager::ReConnect() {
 
 void InternetManager::InternetConnected() {
   isConnected = true;
-  isReconnecting = hasFailed = false;
+  isReconnecting = hasFailed = retrying = false;
   RefreshNotices();
 }
 
@@ -66,6 +69,7 @@ void InternetManager::InternetConnectionFailed() {
   isConnected = isReconnecting = false;
   hasFailed = true;
   RefreshNotices();
+  if (std::exchange(retrying, false)) OnReConnectFailed.Raise();
 }
 
 Routine InternetManager::FetchTime() {

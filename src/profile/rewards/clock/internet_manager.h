@@ -29,6 +29,9 @@ class InternetManager : public Component {
 
   void ConnectToInternet(std::function<void()> success);
   void ReConnect();
+  // Raised when a retry that ReConnect began finds no connection either, so that the screen that
+  // offered the retry can say so.
+  Event<> OnReConnectFailed;
   void InternetConnected();
   void InternetConnectionFailed();
 
@@ -44,7 +47,7 @@ class InternetManager : public Component {
   void RefreshNotices();
 
   bool isConnected = false, isTimeLoaded = false;
-  bool isReconnecting = false, hasFailed = false;
+  bool isReconnecting = false, hasFailed = false, retrying = false;
   Ref<GameObject> reconnectingUI, errorUI;
   std::string INTERNET_CHECK_URL;
   std::array<TimeService, 3> TIME_API_URLS;
