@@ -211,6 +211,24 @@ TEST_F(RoomServerTest, ASceneLoadsOnceAndOnlyAfterEveryonesLastWords) {
   EXPECT_THAT(guest.scenes, ElementsAre("Match"));
 }
 
+// Each load has every player build a scene, so a master can't have them do nothing else.
+TEST_F(RoomServerTest, AMasterThatKeepsLoadingScenesIsHeldBack) {
+  RoomPeer& master = Create("A");
+  RoomPeer& guest = Join("A");
+  for (size_t load = 1; load <= RoomService::kSceneLoadBurst; ++load) {
+    master.client.RequestScene("Match");
+    Await([&] { return guest.scenes.size() == load && master.scenes.size() == load; });
+  }
+  master.client.RequestScene("Match");
+  for (int i = 0; i < 50; ++i) {
+    master.client.Poll();
+    server->Poll();
+    guest.client.Poll();
+  }
+  EXPECT_EQ(guest.scenes.size(), size_t(RoomService::kSceneLoadBurst));
+  EXPECT_TRUE(guest.client.IsConnected() && master.client.IsConnected());
+}
+
 TEST_F(RoomServerTest, TheOneWhoStaysBecomesMasterAndCanLeaveEvenWithoutAServer) {
   Create("A");
   RoomPeer& guest = Join("A");

@@ -84,11 +84,12 @@ bool RoomService::Afford(Client& client, size_t bytes) const {
   return client.paidUntilMs - nowMs <= kMessageBurst * kMsPerMessage;
 }
 
-// Charged only for an entry that is made.
-bool RoomService::MayEnterRoom(Client& client) const {
-  const int64_t paid = std::max(client.entriesPaidUntilMs, nowMs) + kMsPerRoomEntry;
-  if (paid - nowMs > kRoomEntryBurst * kMsPerRoomEntry) return false;
-  client.entriesPaidUntilMs = paid;
+// A budget of `burst` at once that refills by one every `msEach`: false, and nothing spent, when it
+// is used up.
+bool RoomService::Spend(int64_t& paidUntilMs, int burst, int64_t msEach) const {
+  const int64_t paid = std::max(paidUntilMs, nowMs) + msEach;
+  if (paid - nowMs > burst * msEach) return false;
+  paidUntilMs = paid;
   return true;
 }
 
@@ -111,6 +112,9 @@ bool RoomService::Handle(Client& client, RoomMessage& message) {
   } else if (std::holds_alternative<LeaveRoomMsg>(message)) {
     Unseat(client);
     Send(client, LeaveRoomMsg{});
+  } else if (std::holds_alternative<LoadSceneMsg>(message) &&
+             !Spend(client.loadsPaidUntilMs, kSceneLoadBurst, kMsPerSceneLoad)) {
+    // Asked for too often: dropped, as a request that comes while a load is under way is.
   } else {
     if (std::holds_alternative<RoomFlagsMsg>(message)) ListChanged(client);
     return client.room->Receive(client.id, message);
@@ -136,7 +140,9 @@ std::optional<JoinRefusal> RoomService::CreateRoom(Client& client, CreateRoomMsg
   auto& [version, lobby] = **client.lobby;
   const std::string name = request.name.empty() ? "Room " + client.userId : request.name;
   if (lobby.rooms.contains(name)) return JoinRefusal::NameTaken;
-  if (!MayEnterRoom(client)) return JoinRefusal::TooOften;
+  if (!Spend(client.entriesPaidUntilMs, kRoomEntryBurst, kMsPerRoomEntry)) {
+    return JoinRefusal::TooOften;
+  }
   const auto room = lobby.rooms.try_emplace(name, link, name, std::move(request.options)).first;
   link.Note(fmt::format("room \"{}\" opened by {} (version {})", name, client.userId, version));
   Seat(client, room->second, request.nickname);
@@ -149,7 +155,9 @@ std::optional<JoinRefusal> RoomService::JoinRoom(Client& client, const JoinRoomM
   const auto room = rooms.find(request.name);
   if (room == rooms.end()) return JoinRefusal::NoSuchRoom;
   if (const auto refusal = room->second.WhyNotJoin()) return refusal;
-  if (!MayEnterRoom(client)) return JoinRefusal::TooOften;
+  if (!Spend(client.entriesPaidUntilMs, kRoomEntryBurst, kMsPerRoomEntry)) {
+    return JoinRefusal::TooOften;
+  }
   link.Note(fmt::format("room \"{}\" joined by {}", request.name, client.userId));
   Seat(client, room->second, request.nickname);
   return std::nullopt;

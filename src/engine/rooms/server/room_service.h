@@ -21,6 +21,10 @@ class RoomService {
   // kMsPerRoomEntry after that. Each entry costs every player of the room a new card.
   static constexpr int kRoomEntryBurst = 4;
   static constexpr int64_t kMsPerRoomEntry = 3000;
+  // Likewise a master may ask for this many scene loads at once, and one more for each
+  // kMsPerSceneLoad. Each load costs every player of the room the building of a scene.
+  static constexpr int kSceneLoadBurst = 3;
+  static constexpr int64_t kMsPerSceneLoad = 2000;
 
   RoomService(ClientLink& link, int maxClients) : link(link), maxClients(maxClients) {}
 
@@ -47,7 +51,7 @@ class RoomService {
     std::string userId;
     int64_t connectedMs;
     int64_t paidUntilMs;
-    int64_t entriesPaidUntilMs = 0;
+    int64_t entriesPaidUntilMs = 0, loadsPaidUntilMs = 0;
     std::optional<Lobbies::iterator> lobby;  // Set by the hello.
     HostedRoom* room = nullptr;
     bool inLobby = false;
@@ -55,7 +59,7 @@ class RoomService {
   };
 
   bool Afford(Client& client, size_t bytes) const;
-  bool MayEnterRoom(Client& client) const;
+  bool Spend(int64_t& paidUntilMs, int burst, int64_t msEach) const;
   bool Handle(Client& client, RoomMessage& message);
   void Greet(Client& client, const HelloMsg& hello);
   void JoinLobby(Client& client);
