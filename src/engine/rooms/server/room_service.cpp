@@ -112,12 +112,12 @@ bool RoomService::Handle(Client& client, RoomMessage& message) {
   } else if (std::holds_alternative<LeaveRoomMsg>(message)) {
     Unseat(client);
     Send(client, LeaveRoomMsg{});
-  } else if (std::holds_alternative<LoadSceneMsg>(message) &&
-             !Spend(client.loadsPaidUntilMs, kSceneLoadBurst, kMsPerSceneLoad)) {
-    // Asked for too often: dropped, as a request that comes while a load is under way is.
   } else {
     if (std::holds_alternative<RoomFlagsMsg>(message)) ListChanged(client);
-    return client.room->Receive(client.id, message);
+    // A load asked for too often is dropped, as one that comes while a load is under way is.
+    const bool tooSoon = std::holds_alternative<LoadSceneMsg>(message) &&
+                         !Spend(client.loadsPaidUntilMs, kSceneLoadBurst, kMsPerSceneLoad);
+    return tooSoon || client.room->Receive(client.id, message);
   }
   if (refusal) Send(client, JoinRefusedMsg{*refusal});
   return true;
