@@ -7,6 +7,7 @@
 #include "content/templates/effects.h"
 #include "content/templates/props.h"
 #include "engine/core/data_node.h"
+#include "engine/render/gradient_renderer.h"
 
 namespace brumax {
 namespace {
@@ -57,15 +58,15 @@ class SceneryBuilder {
     ++order;
   }
 
-  // Plain colour fills several times faster than a texture does.
+  // Plain colour fills several times faster than a texture does. Each stop is higher than the next.
   static void AddGradient(GameObject& piece, const DataNode& stops) {
     for (size_t i = 1; i < stops.Size(); ++i) {
-      const DataNode from = stops.At(i - 1), to = stops.At(i);
-      auto& stretch = piece.AddComponent<LineRenderer>();
-      stretch.points = {{0, from.At(0).As<float>(), 0}, {0, to.At(0).As<float>(), 0}};
-      stretch.startColor = from.At(1).As<Color>();
-      stretch.endColor = to.At(1).As<Color>();
-      stretch.widthMultiplier = kSkyWidth;
+      const DataNode above = stops.At(i - 1), below = stops.At(i);
+      auto& stretch = piece.AddComponent<GradientRenderer>();
+      stretch.area = {{-kSkyWidth / 2, below.At(0).As<float>()},
+                      {kSkyWidth / 2, above.At(0).As<float>()}};
+      stretch.bottom = below.At(1).As<Color>();
+      stretch.top = above.At(1).As<Color>();
     }
   }
 

@@ -213,6 +213,14 @@ void Device::Submit(const Painter& painter) {
     const SDL_Rect clip{int(area.min.x), int(area.min.y), int(area.max.x - area.min.x),
                         int(area.max.y - area.min.y)};
     SDL_RenderSetClipRect(renderer.get(), &clip);
+    // Plain colour that hides what lies beneath it needs no blending.
+    if (!texture) {
+      const bool opaque = std::ranges::all_of(batch.indices, [&](int index) {
+        return vertices[batch.firstVertex + index].color[3] == 255;
+      });
+      SDL_SetRenderDrawBlendMode(renderer.get(),
+                                 opaque ? SDL_BLENDMODE_NONE : BlendMode(premultiplied));
+    }
     // SDL checks every vertex that it is given, so give it only the batch's own stretch of them.
     const Painter::ScreenVertex& first = vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,

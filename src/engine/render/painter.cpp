@@ -14,6 +14,8 @@ constexpr int kLookBack = 12;
 constexpr int kMostTiles = 1024;
 // A slice longer than this share of its stretch of the sprite is stretched.
 constexpr float kStretch = 1.01f;
+// The width of the screen's columns that a gradient is cut into, in pixels.
+constexpr float kGradientColumn = 64;
 
 // A stretch of one axis, and the stretch of the sprite (0..1) that it shows.
 struct Slice {
@@ -60,11 +62,13 @@ Rect Intersection(const Rect& a, const Rect& b) {
 // As the device cuts a clip to whole pixels.
 Rect Rounded(const Rect& clip) { return {glm::round(clip.min), glm::round(clip.max)}; }
 
+// Four corners as `DrawQuad` lays them out, whose colour changes only from the bottom to the top.
 template <typename Corner>
-bool OfOneColour(std::span<const Corner> corners) {
-  return std::ranges::all_of(corners, [&](const Corner& corner) {
-    return std::equal(corner.color, corner.color + 4, corners[0].color);
-  });
+bool GradedUpwards(std::span<const Corner> corners) {
+  const auto same = [&](int a, int b) {
+    return std::equal(corners[a].color, corners[a].color + 4, corners[b].color);
+  };
+  return same(0, 1) && same(2, 3);
 }
 
 }  // namespace
@@ -107,6 +111,29 @@ void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& pla
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
   AddPiece(sprite, corners, kIndices, placement, paint,
            {.quad = true, .solid = sprite ? solid : &area});
+}
+
+void Painter::DrawGradient(const Rect& area, const Affine& placement, Color bottom, Color top,
+                           Paint paint) {
+  const Affine toScreen = view * placement;
+  const Rect seen = Intersection(toScreen.Bounds(area), clips.back());
+  const Affine toLocal = toScreen.Inverse();
+  const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+  for (float left = seen.min.x; left < seen.max.x;) {
+    const float right =
+        std::min(seen.max.x, (std::floor(left / kGradientColumn) + 1) * kGradientColumn);
+    const float from = (toLocal * Vec2(left, 0)).x, to = (toLocal * Vec2(right, 0)).x;
+    const Rect column =
+        upright ? Rect{{std::min(from, to), area.min.y}, {std::max(from, to), area.max.y}} : area;
+    const Vertex corners[] = {{column.min, {}, bottom},
+                              {{column.max.x, column.min.y}, {}, bottom},
+                              {column.max, {}, top},
+                              {{column.min.x, column.max.y}, {}, top}};
+    constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+    AddPiece(nullptr, corners, kIndices, placement, paint, {.quad = true, .solid = &column});
+    if (!upright) return;
+    left = right;
+  }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& placement,
@@ -170,8 +197,9 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
 
   const std::span<const ScreenVertex> made(screenVertices.begin() + first, screenVertices.end());
   const bool upright = shape.quad && toScreen.x.y == 0 && toScreen.y.x == 0;
-  const bool trimmable = upright && OfOneColour(made);
-  const bool opaque = trimmable && paint.blend == Blend::Normal && made[0].color[3] == 255;
+  const bool trimmable = upright && GradedUpwards(made);
+  const bool opaque = trimmable && paint.blend == Blend::Normal && made[0].color[3] == 255 &&
+                      made[2].color[3] == 255;
   const Rect* solid = shape.solid;
   pieces.push_back({.texture = sprite ? sprite->texture : nullptr,
                     .clip = clips.back(),
@@ -204,8 +232,8 @@ void Painter::Cull() {
   }
 }
 
-// Moves the bottom and top edges of an upright rectangle, and their places in the texture with
-// them.
+// Moves the bottom and top edges of an upright rectangle, and their places in the texture and their
+// colours with them.
 void Painter::Trim(Piece& piece, float bottom, float top) {
   const float height = clips.front().max.y;
   ScreenVertex* corners = &screenVertices[piece.firstVertex];
@@ -220,8 +248,11 @@ void Painter::Trim(Piece& piece, float bottom, float top) {
     const bool atBottom = corner.position.y > partner->position.y;
     if (!(atBottom ? moveBottom : moveTop)) continue;
     const float moved = height - (atBottom ? bottom : top);
-    corner.uv = Lerp(corner.uv, partner->uv,
-                     (moved - corner.position.y) / (partner->position.y - corner.position.y));
+    const float along = (moved - corner.position.y) / (partner->position.y - corner.position.y);
+    corner.uv = Lerp(corner.uv, partner->uv, along);
+    for (int c = 0; c < 4; ++c) {
+      corner.color[c] = uint8_t(Lerp<float>(corner.color[c], partner->color[c], along) + 0.5f);
+    }
     corner.position.y = moved;
   }
   piece.covered.min.y = bottom;

@@ -55,6 +55,10 @@ class Painter {
   // Only the tiles in sight cost anything, so the area may be as good as endless.
   void DrawSliced(const Sprite& sprite, const Rect& area, const Affine& placement, Paint paint = {},
                   const Slicing& slicing = {});
+  // Plain colour over `area`, changing evenly from `bottom` to `top`. Upright on the screen, it is
+  // cut into columns, each of which leaves out the rows that later pieces hide of it.
+  void DrawGradient(const Rect& area, const Affine& placement, Color bottom, Color top,
+                    Paint paint = {});
   void DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
                      std::span<const int> indices, const Affine& placement, Paint paint = {});
 
@@ -82,7 +86,8 @@ class Painter {
     // What it paints over completely; empty if that is not known.
     Rect solid;
     int firstVertex, endVertex, firstIndex, endIndex;
-    // An upright rectangle of one colour, whose rows can be cut off.
+    // An upright rectangle whose colour changes only from its bottom to its top, whose rows can be
+    // cut off.
     bool trimmable;
     // The stretched middle of a sliced sprite, which shows no detail.
     bool stretched;

@@ -118,6 +118,32 @@ TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
                    1);
 }
 
+TEST_F(Drawing, AGradientIsLeftOutBehindWhatHidesEachColumnOfIt) {
+  // Two columns of the screen, the left one hidden higher up than the right one.
+  const auto draw = [](bool hidden) {
+    return Display::Capture(128, 100, kBlack, [&](Painter& painter) {
+      painter.DrawGradient({{-10, -10}, {140, 110}}, {}, kRed, kBlue);
+      if (!hidden) return;
+      painter.DrawRect(nullptr, {{0, 0}, {64, 80}}, {}, {kGreen});
+      painter.DrawRect(nullptr, {{64, 0}, {128, 20}}, {}, {kGreen});
+    });
+  };
+  const Picture open = draw(false);
+  Display::CountOverdraw(true);
+  const Picture hidden = draw(true);
+  Display::CountOverdraw(false);
+  EXPECT_DOUBLE_EQ(Display::LastOverdraw().mean, 1);
+  // What still shows of it keeps its colours, within the rounding of the cut corners'.
+  for (const auto& [x, y] : {std::pair{10, 5}, {60, 15}, {70, 30}, {120, 75}}) {
+    for (int c = 0; c < 4; ++c) {
+      const size_t at = (size_t(y) * 128 + x) * 4 + c;
+      EXPECT_NEAR(hidden.pixels[at], open.pixels[at], 1) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(hidden.At(10, 30), kGreen);
+  EXPECT_NE(open.At(10, 5), open.At(10, 95));
+}
+
 TEST_F(Drawing, ABackdropHidesOnlyWhereItIsOpaque) {
   // Its strips are opaque low down and clear above, with ragged ink between.
   const Sprite& skyline = *Sprites::Get("scenery/city#far");
