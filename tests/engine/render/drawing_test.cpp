@@ -80,6 +80,8 @@ TEST_F(Drawing, OverdrawCountsEachPixelOncePerPieceThatCoversItsCentre) {
   Display::CountOverdraw(false);
   EXPECT_DOUBLE_EQ(Display::LastOverdraw().mean, 1.5);
   EXPECT_EQ(Display::LastOverdraw().most, 2);
+  // The busiest square of 64 pixels is the top left one: 50 columns written twice, 14 once.
+  EXPECT_DOUBLE_EQ(Display::LastOverdraw().busiestTile, (50 * 2 + 14) / 64.0);
 }
 
 TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
