@@ -79,10 +79,12 @@ void MeasureBattle(int width, int height, const std::string& suffix) {
       Display::CountOverdraw(false);
       overdraw.mean += Display::LastOverdraw().mean * kFramesBetweenCounts / kFramesMeasured;
       overdraw.most = std::max(overdraw.most, Display::LastOverdraw().most);
+      overdraw.busiestTile = std::max(overdraw.busiestTile, Display::LastOverdraw().busiestTile);
     }
     const std::string shown = CurrentEnvironment(mode);
     Report(fmt::format("battle_overdraw_mean_{}{}", shown, suffix), overdraw.mean, "writes");
     Report(fmt::format("battle_overdraw_most_{}{}", shown, suffix), overdraw.most, "writes");
+    Report(fmt::format("battle_overdraw_tile_{}{}", shown, suffix), overdraw.busiestTile, "writes");
   }
   if (std::ssize(GameObject::FindAllWithTag(tags::kEnemy)) < mode.maxNoOfEnemies) {
     throw std::runtime_error("the wave was not full");

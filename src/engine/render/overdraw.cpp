@@ -39,11 +39,18 @@ void OverdrawCounter::AddTriangle(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
 Overdraw OverdrawCounter::Result() const {
   Overdraw result;
   double total = 0;
-  for (const uint16_t count : counts) {
-    total += count;
-    result.most = std::max(result.most, int(count));
+  const int across = (width + kRasterTile - 1) / kRasterTile;
+  std::vector<double> tiles(size_t(across) * ((height + kRasterTile - 1) / kRasterTile));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint16_t count = counts[size_t(y) * width + x];
+      total += count;
+      result.most = std::max(result.most, int(count));
+      tiles[size_t(y / kRasterTile) * across + x / kRasterTile] += count;
+    }
   }
   if (!counts.empty()) result.mean = total / double(counts.size());
+  if (!tiles.empty()) result.busiestTile = std::ranges::max(tiles) / (kRasterTile * kRasterTile);
   return result;
 }
 

@@ -9,10 +9,16 @@
 
 namespace brumax {
 
+// The software renderer gives each square of the screen this many pixels a side to one thread, so a
+// pile within one of them sets the frame's time, whatever the rest of the screen costs.
+inline constexpr int kRasterTile = 64;
+
 struct Overdraw {
   // Writes per pixel of the frame, the clearing left out.
   double mean = 0;
   int most = 0;
+  // Writes per pixel of the busiest of those squares, counted from the top left.
+  double busiestTile = 0;
 };
 
 class OverdrawCounter {

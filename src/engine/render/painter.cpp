@@ -71,6 +71,38 @@ bool GradedUpwards(std::span<const Corner> corners) {
   return same(0, 1) && same(2, 3);
 }
 
+// The largest upright rectangle about the centre of `area` turned by `turn`, which lies wholly
+// within it: the occlusion knows only upright ones.
+Rect Inscribed(const Affine& turn, const Rect& area) {
+  const Vec2 half = area.Size() / 2.f, centre = turn * area.Center();
+  const Vec2 a = turn.x * half.x, b = turn.y * half.y;
+  const float d = std::abs(Cross(a, b));
+  if (d == 0) return {};
+  // A corner (w, h) lies within when p1 w + q1 h <= d and p2 w + q2 h <= d.
+  const float p1 = std::abs(b.y), q1 = std::abs(b.x), p2 = std::abs(a.y), q2 = std::abs(a.x);
+  // Rounding may put a corner a hair outside; it is shrunk by more than that below.
+  const auto within = [&](Vec2 corner) {
+    constexpr float kSlack = 1.0001f;
+    return p1 * corner.x + q1 * corner.y <= d * kSlack &&
+           p2 * corner.x + q2 * corner.y <= d * kSlack;
+  };
+  Vec2 best;
+  const auto consider = [&](Vec2 corner) {
+    if (std::isfinite(corner.x) && std::isfinite(corner.y) && corner.x > 0 && corner.y > 0 &&
+        within(corner) && corner.x * corner.y > best.x * best.y) {
+      best = corner;
+    }
+  };
+  // The best for each bound alone, and where the two bounds meet.
+  if (p1 > 0 && q1 > 0) consider({d / (2 * p1), d / (2 * q1)});
+  if (p2 > 0 && q2 > 0) consider({d / (2 * p2), d / (2 * q2)});
+  if (const float meet = p1 * q2 - q1 * p2; meet != 0) {
+    consider({d * (q2 - q1) / meet, d * (p1 - p2) / meet});
+  }
+  constexpr float kShrink = 0.999f;
+  return {centre - best * kShrink, centre + best * kShrink};
+}
+
 }  // namespace
 
 Painter::Painter(Device& target, Vec2 size) : device(target), clips{Rect{{}, size}} {}
@@ -84,11 +116,28 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
   // Turned strips could show cracks between them.
   const bool inStrips = sprite && !sprite->strips.empty() && placement.x.y == 0 &&
                         placement.y.x == 0 && part.Size().x > 0 && part.Size().y > 0;
-  if (!inStrips) return DrawQuad(sprite, area, placement, paint, part);
-  const auto count = float(sprite->strips.size());
   const auto toArea = [&](Vec2 uv) {
     return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
   };
+  if (!inStrips) {
+    const bool whole = sprite && glm::min(part.min, part.max) == Vec2(0) &&
+                       glm::max(part.min, part.max) == Vec2(1);
+    const Rect inside = whole ? sprite->interior : Rect{};
+    const Vec2 from = toArea(inside.min), to = toArea(inside.max);
+    const Rect interior{glm::min(from, to), glm::max(from, to)};
+    const Rect* solid = inside.max.x > inside.min.x ? &interior : nullptr;
+    if (!whole || sprite->outline.empty())
+      return DrawQuad(sprite, area, placement, paint, part, solid, solid != nullptr);
+    // A fan from the first corner, which draws over the same pixels as the box would.
+    static std::vector<Vertex> corners;
+    static std::vector<int> indices;
+    corners.clear();
+    indices.clear();
+    for (const Vec2& uv : sprite->outline) corners.push_back({toArea(uv), uv});
+    for (int i = 2; i < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i - 1, i});
+    return AddPiece(sprite, corners, indices, placement, paint, {.solid = solid, .interior = true});
+  }
+  const auto count = float(sprite->strips.size());
   for (size_t i = 0; i < sprite->strips.size(); ++i) {
     const float left = float(i) / count, right = float(i + 1) / count;
     const Vec2 ink = sprite->strips[i];
@@ -103,14 +152,14 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
 }
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                       const Rect& part, const Rect* solid) {
+                       const Rect& part, const Rect* solid, bool interior) {
   const Vertex corners[] = {{area.min, part.min},
                             {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
                             {area.max, part.max},
                             {{area.min.x, area.max.y}, {part.min.x, part.max.y}}};
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
   AddPiece(sprite, corners, kIndices, placement, paint,
-           {.quad = true, .solid = sprite ? solid : &area});
+           {.quad = true, .solid = sprite ? solid : &area, .interior = interior});
 }
 
 void Painter::DrawGradient(const Rect& area, const Affine& placement, Color bottom, Color top,
@@ -198,29 +247,32 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
   const std::span<const ScreenVertex> made(screenVertices.begin() + first, screenVertices.end());
   const bool upright = shape.quad && toScreen.x.y == 0 && toScreen.y.x == 0;
   const bool trimmable = upright && GradedUpwards(made);
-  const bool opaque = trimmable && paint.blend == Blend::Normal && made[0].color[3] == 255 &&
-                      made[2].color[3] == 255;
+  const bool opaque = paint.blend == Blend::Normal &&
+                      std::ranges::all_of(made, [](const auto& v) { return v.color[3] == 255; });
   const Rect* solid = shape.solid;
   pieces.push_back({.texture = sprite ? sprite->texture : nullptr,
                     .clip = clips.back(),
                     .covered = covered,
-                    .solid = opaque && solid ? toScreen.Bounds(*solid) : Rect{},
+                    .solid = !opaque || !solid ? Rect{}
+                             : upright         ? toScreen.Bounds(*solid)
+                                               : Inscribed(toScreen, *solid),
                     .firstVertex = first,
                     .endVertex = int(screenVertices.size()),
                     .firstIndex = int(pieceIndices.size()),
                     .endIndex = int(pieceIndices.size() + indices.size()),
                     .trimmable = trimmable,
-                    .stretched = stretching});
+                    .stretched = stretching,
+                    .interior = shape.interior});
   pieceIndices.insert(pieceIndices.end(), indices.begin(), indices.end());
 }
 
 void Painter::Cull() {
-  Occlusion occlusion(int(clips.front().max.x));
+  Occlusion occlusion(int(clips.front().max.x)), interiors(int(clips.front().max.x));
   for (Piece& piece : std::views::reverse(pieces)) {
     const Rect clip = Rounded(piece.clip);
     const Rect area = Intersection(piece.covered, clip);
-    const Occlusion::Rows open = occlusion.Uncovered(area);
-    if (open.low >= open.high) {
+    const Occlusion::Rows open = occlusion.Uncovered(area), inner = interiors.Uncovered(area);
+    if (open.low >= open.high || inner.low >= inner.high) {
       piece.endIndex = piece.firstIndex;
       continue;
     }
@@ -228,7 +280,7 @@ void Painter::Cull() {
       Trim(piece, std::max(open.low, piece.covered.min.y),
            std::min(open.high, piece.covered.max.y));
     }
-    occlusion.Cover(Intersection(piece.solid, clip));
+    (piece.interior ? interiors : occlusion).Cover(Intersection(piece.solid, clip));
   }
 }
 

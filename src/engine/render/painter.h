@@ -91,6 +91,9 @@ class Painter {
     bool trimmable;
     // The stretched middle of a sliced sprite, which shows no detail.
     bool stretched;
+    // Its solid is a sprite's opaque interior. A crowd's parts have many small ones, which are
+    // kept apart from the long runs of the scenery and the interface so as not to push those out.
+    bool interior;
   };
   struct Batch {
     const Texture* texture;
@@ -100,14 +103,17 @@ class Painter {
     std::vector<int> indices;
   };
 
-  // `solid` is the part of `part` that the sprite fills completely, if any.
+  // `solid` is the part of `part` that the sprite fills completely, if any; `interior` if that is
+  // the sprite's opaque interior.
   void DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                const Rect& part, const Rect* solid = nullptr);
+                const Rect& part, const Rect* solid = nullptr, bool interior = false);
   struct Shape {
     // Four corners as `DrawQuad` lays them out.
     bool quad = false;
     // In the placement's units: what it paints over completely, if that is known.
     const Rect* solid = nullptr;
+    // That is a sprite's opaque interior.
+    bool interior = false;
   };
   void AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
                 std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);

@@ -33,6 +33,11 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
   const DataNode description = DataNode::Parse(Assets::Read(file), file);
   const auto size = description.Get<Vec2>("size");
   std::vector<Sprite> sprites;
+  const auto readInterior = [](const DataNode& list) {
+    if (list.Items().empty()) return Rect{};
+    const Vec4 n = ReadFour(list);
+    return Rect{{n.x, n.y}, {n.z, n.w}};
+  };
   for (const DataNode& item : description["sprites"].Items()) {
     const Rect pixels = ReadRect(item["rect"]);
     const Vec4 border = ReadFour(item["border"]);
@@ -42,7 +47,9 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .pivot = item.Get<Vec2>("pivot"),
                        .border = {border.x, border.y, border.z, border.w},
                        .strips = item["strips"].AsList<Vec2>(),
-                       .solid = item["solid"].AsList<Vec2>()});
+                       .solid = item["solid"].AsList<Vec2>(),
+                       .outline = item["outline"].AsList<Vec2>(),
+                       .interior = readInterior(item["interior"])});
   }
   return sprites;
 }

@@ -36,6 +36,11 @@ struct Sprite {
   std::vector<Vec2> strips;
   // And between which heights each strip is wholly opaque, if it is anywhere.
   std::vector<Vec2> solid;
+  // Around its ink, where that saves enough of its box: corners as shares of its width and height
+  // from its bottom left. Outside them, nothing of it is drawn at any size.
+  std::vector<Vec2> outline;
+  // In the same shares, a rectangle that is wholly opaque at any size; empty if there is none.
+  Rect interior;
 
   Vec2 PixelSize() const { return box.Size(); }
   // In units about the pivot, y up.

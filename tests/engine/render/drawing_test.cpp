@@ -80,6 +80,8 @@ TEST_F(Drawing, OverdrawCountsEachPixelOncePerPieceThatCoversItsCentre) {
   Display::CountOverdraw(false);
   EXPECT_DOUBLE_EQ(Display::LastOverdraw().mean, 1.5);
   EXPECT_EQ(Display::LastOverdraw().most, 2);
+  // The busiest square of 64 pixels is the top left one: 50 columns written twice, 14 once.
+  EXPECT_DOUBLE_EQ(Display::LastOverdraw().busiestTile, (50 * 2 + 14) / 64.0);
 }
 
 TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
@@ -103,14 +105,14 @@ TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
                    }),
                    2);
   // Only the rows above the opaque piece are left of an upright rectangle; a turned one stays
-  // whole.
+  // whole, and still hides what lies behind it.
   EXPECT_DOUBLE_EQ(
       writes([&](Painter& painter) {
         painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
         painter.DrawRect(nullptr, {{-50, -50}, {50, 50}}, Affine::Of({50, 50}, 90), {kRed});
         painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
       }),
-      2);
+      1.4);
   EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
                      painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
                      painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "bitmap.h"
+#include "outline.h"
 #include "svg_document.h"
 
 namespace brumax::bake {
@@ -107,13 +108,28 @@ nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool i
   auto border = sprite.element->Numbers("data-border", 4);
   border.resize(4);
   const auto [strips, solid] = Strips(sprite);
+  // As shares of the width and of the height from the bottom.
+  auto outline = nlohmann::json::array(), interior = nlohmann::json::array();
+  if (isPart && strips.empty()) {
+    const Bitmap& bitmap = sprite.bitmap;
+    for (const auto& [x, y] : Outline(bitmap)) {
+      outline.push_back({x / bitmap.width, 1 - y / bitmap.height});
+    }
+    if (const PixelRect opaque = Interior(bitmap); opaque.width > 0) {
+      interior = {
+          double(opaque.x) / bitmap.width, 1 - double(opaque.y + opaque.height) / bitmap.height,
+          double(opaque.x + opaque.width) / bitmap.width, 1 - double(opaque.y) / bitmap.height};
+    }
+  }
   return {{"part", isPart ? sprite.element->Text("id") : ""},
           {"rect", {rect.x, rect.y, rect.width, rect.height}},
           {"box", {box.x, box.y, box.width, box.height}},
           {"pivot", pivot},
           {"border", border},
           {"strips", strips},
-          {"solid", solid}};
+          {"solid", solid},
+          {"outline", outline},
+          {"interior", interior}};
 }
 
 std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::string& scratch) {
