@@ -5,6 +5,9 @@
 namespace brumax {
 
 const Sprite* Theme::Kit(std::string_view part) {
+  if (part == "glow" || part == "rays" || part == "streak") {
+    return Sprites::Get("ui/glows#" + std::string(part));
+  }
   return Sprites::Get("ui/kit#" + std::string(part));
 }
 

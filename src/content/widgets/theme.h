@@ -26,7 +26,9 @@ struct Theme {
   // Between a widget and the screen's edge, and between neighbours.
   static constexpr float kMargin = 24, kGap = 16;
 
-  // A frame or an icon by its id in the kit: "gold", "card", "button_primary".
+  // A frame or an icon by its id in the kit: "gold", "card", "button_primary". The soft lights,
+  // "glow", "rays" and "streak", are a sheet apart: they are often shown far larger than they are
+  // drawn, which would otherwise have the whole kit decoded at full size.
   static const Sprite* Kit(std::string_view part);
 };
 
