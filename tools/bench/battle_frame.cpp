@@ -27,17 +27,6 @@ void CallFullWave(SurvivalGameMode& mode) {
   mode.startingEnemyDamage = 0;
 }
 
-void Fight() {
-  const auto hold = [](const char* key, bool down) {
-    Input::SetButton(*Control::Find(std::string("<Keyboard>/") + key), down, {});
-  };
-  const uint64_t frame = Time::FrameCount();
-  hold("q", frame % 12 < 2);
-  hold("e", frame % 12 == 6);
-  hold("a", frame % 240 < 20);
-  hold("d", (frame + 120) % 240 < 20);
-}
-
 // Each environment's object is named after it.
 std::string CurrentEnvironment(SurvivalGameMode& mode) {
   for (const Ref<GameObject>& environment : mode.environmentSwitcher->environments) {
@@ -102,4 +91,16 @@ void MeasureBattles() {
 const Benchmark kBattle("battle", MeasureBattles);
 
 }  // namespace
+
+void Fight() {
+  const auto hold = [](const char* key, bool down) {
+    Input::SetButton(*Control::Find(std::string("<Keyboard>/") + key), down, {});
+  };
+  const uint64_t frame = Time::FrameCount();
+  hold("q", frame % 12 < 2);
+  hold("e", frame % 12 == 6);
+  hold("a", frame % 240 < 20);
+  hold("d", (frame + 120) % 240 < 20);
+}
+
 }  // namespace brumax

@@ -15,11 +15,17 @@ struct Benchmark {
   Benchmark(std::string_view name, std::function<void()> run);
 };
 
+// True while the first benchmark of this process runs: nothing else has been loaded yet.
+bool FirstInProcess();
+
 // Prints one figure.
 void Report(std::string_view name, double value, std::string_view unit);
 
 // A headless configuration with the game's scenes and an empty data folder.
 EngineConfig BenchConfig();
+
+// Presses the monster's keys for this frame: it walks both ways and attacks.
+void Fight();
 
 // The wall time of one call of `action`.
 double MeasureSeconds(const std::function<void()>& action);

@@ -18,6 +18,8 @@ auto& Registry() {
   return benchmarks;
 }
 
+int benchmarksRun = 0;
+
 std::filesystem::path DataFolder() {
   return std::filesystem::temp_directory_path() / fmt::format("brumax-bench-{}", getpid());
 }
@@ -27,6 +29,8 @@ std::filesystem::path DataFolder() {
 Benchmark::Benchmark(std::string_view name, std::function<void()> run) {
   Registry()[name] = std::move(run);
 }
+
+bool FirstInProcess() { return benchmarksRun == 0; }
 
 void Report(std::string_view name, double value, std::string_view unit) {
   fmt::print("{{\"name\":\"{}\",\"value\":{:.6g},\"unit\":\"{}\"}}\n", name, value, unit);
@@ -65,6 +69,7 @@ int main(int count, char** arguments) {
       return 2;
     }
     registry.at(name)();
+    ++brumax::benchmarksRun;
     std::filesystem::remove_all(brumax::DataFolder());
   }
 }
