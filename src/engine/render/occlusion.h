@@ -1,8 +1,10 @@
-// What the pieces in front have covered completely so far: for each column of pixels, one run of
-// rows. Going through a frame from its last piece back, it shows which pieces, or which rows at
-// their top and bottom, nothing would ever see.
+// What the pieces in front have covered completely so far: for each column of pixels, two runs of
+// rows, such as the ground with the skyline on it and a cloud bank above. Going through a frame
+// from its last piece back, it shows which pieces, or which rows at their top and bottom, nothing
+// would ever see.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,8 +26,11 @@ class Occlusion {
   void Cover(const Rect& area);
 
  private:
-  // [low, high) of each column; empty where low > high.
-  std::vector<int> low, high;
+  // [low, high) of rows; empty where low > high.
+  struct Run {
+    int low, high;
+  };
+  std::vector<std::array<Run, 2>> columns;
 };
 
 }  // namespace brumax

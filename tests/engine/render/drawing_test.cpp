@@ -118,6 +118,13 @@ TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
                      painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
                    }),
                    1);
+  // Or between opaque rows at its bottom and at its top, apart.
+  EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                     painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
+                     painter.DrawRect(nullptr, {{0, 0}, {100, 30}}, {}, {kGreen});
+                     painter.DrawRect(nullptr, {{0, 70}, {100, 100}}, {}, {kBlue});
+                   }),
+                   1);
 }
 
 TEST_F(Drawing, AGradientIsLeftOutBehindWhatHidesEachColumnOfIt) {
