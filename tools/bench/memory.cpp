@@ -1,7 +1,8 @@
 // The peak resident memory of a player's journey: the menu, a survival battle, the menu, a story
-// stage and the menu again, each drawn at 1280×720.
+// stage and the menu again, each drawn at 1280×720, and the most of it that the textures took.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,11 +31,13 @@ void Journey() {
   Engine engine(BenchConfig());
   CreatePersistentObjects();
   engine.Open("MainMenu");
-  const auto play = [&engine](int frames, bool fighting) {
+  size_t mostTextureBytes = 0;
+  const auto play = [&](int frames, bool fighting) {
     for (int i = 0; i < frames; ++i) {
       if (fighting) Fight();
       engine.Frame();
       Display::DrawAndWait();
+      mostTextureBytes = std::max(mostTextureBytes, Display::TextureBytes());
     }
   };
   play(kMenuFrames, false);
@@ -45,6 +48,7 @@ void Journey() {
     play(kMenuFrames, false);
   }
   Report("journey_peak_mb", PeakResidentMb(), "MB");
+  Report("journey_texture_peak_mb", double(mostTextureBytes) / (1 << 20), "MB");
 }
 
 // Libraries and memory that earlier benchmarks left would count, so after them the journey has a
