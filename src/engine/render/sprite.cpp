@@ -42,7 +42,8 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .pivot = item.Get<Vec2>("pivot"),
                        .border = {border.x, border.y, border.z, border.w},
                        .strips = item["strips"].AsList<Vec2>(),
-                       .solid = item["solid"].AsList<Vec2>()});
+                       .solid = item["solid"].AsList<Vec2>(),
+                       .solidMiddle = item.Get("solidMiddle", false)});
   }
   return sprites;
 }

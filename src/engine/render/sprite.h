@@ -36,6 +36,8 @@ struct Sprite {
   std::vector<Vec2> strips;
   // And between which heights each strip is wholly opaque, if it is anywhere.
   std::vector<Vec2> solid;
+  // For a sliced sprite: its middle, which stretches or repeats, is wholly opaque.
+  bool solidMiddle = false;
 
   Vec2 PixelSize() const { return box.Size(); }
   // In units about the pivot, y up.
