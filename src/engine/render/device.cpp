@@ -31,6 +31,7 @@ constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed =
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
+constexpr uint64_t kFirstPrint = 14695981039346656037u;
 
 template <typename T>
 T* Made(T* made, const char* what) {
@@ -50,6 +51,13 @@ void Premultiply(std::span<uint8_t> rgba) {
     if (pixel[3] == 255) continue;
     for (int c = 0; c < 3; ++c) pixel[c] = uint8_t((pixel[c] * pixel[3] + 127) / 255);
   }
+}
+
+// Adds the bytes to a fingerprint.
+uint64_t Hash(uint64_t print, const void* data, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < size; ++i) print = (print ^ bytes[i]) * 1099511628211u;
+  return print;
 }
 
 uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
@@ -104,6 +112,7 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
                     "start drawing"),
                SDL_DestroyRenderer),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
+      unseen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
   SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
   // Otherwise the allocator learns to keep blocks as large as textures, and a dropped one's memory
@@ -157,8 +166,21 @@ Picture Device::DrawToPicture(int width, int height, Color background,
   return picture;
 }
 
+Picture Device::Shown() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+  Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+  SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       width * 4);
+  return picture;
+}
+
 void Device::Present() {
-  if (!incomplete && !unchanged) SDL_RenderPresent(renderer.get());
+  if (incomplete || unchanged) return;
+  SDL_RenderPresent(renderer.get());
+  // There presenting finishes nothing, and the software renderer may then never draw a frame that
+  // the next one clears: it would cost less than a window's.
+  if (unseen) WaitUntilDrawn();
 }
 
 void Device::WaitUntilDrawn() {
@@ -168,9 +190,6 @@ void Device::WaitUntilDrawn() {
 }
 
 void Device::Submit(const Painter& painter) {
-  const float height = painter.clips.front().max.y;
-  const auto& vertices = painter.screenVertices;
-  constexpr int kStride = sizeof(Painter::ScreenVertex);
   // All that is on show is marked before any loading has to make room.
   for (const Painter::Batch& batch : painter.batches) {
     const auto resident = residents.find(batch.texture);
@@ -181,8 +200,9 @@ void Device::Submit(const Painter& painter) {
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
-  if (first && inHurry && !mustDraw && !countingOverdraw) {
-    const uint64_t print = Fingerprint(painter);
+  const bool watched = first && inHurry && !mustDraw && !countingOverdraw;
+  if (watched) {
+    const uint64_t print = Fingerprint(painter, 0, painter.batches.size(), kFirstPrint);
     unchanged = print == lastPrint;
     lastPrint = print;
     if (unchanged) return;
@@ -199,16 +219,32 @@ void Device::Submit(const Painter& painter) {
     lastPrint = 0;
     return;
   }
+  const bool steadyKept = watched && premultiplied && KeepSteady(painter);
+  if (inHurry && !steadyKept) steady.Forget();
   if (first) {
     SDL_SetRenderDrawColor(renderer.get(), Byte(clearColor.r), Byte(clearColor.g),
                            Byte(clearColor.b), Byte(clearColor.a));
     SDL_RenderClear(renderer.get());
   }
   if (countingOverdraw) overdraw = Count(painter);
-  for (const Painter::Batch& batch : painter.batches) {
+  DrawBatches(painter, 0, steadyKept ? painter.steadyBatch : painter.batches.size());
+  if (steadyKept) DrawKept();
+}
+
+void Device::DrawBatches(const Painter& painter, size_t from, size_t to, const Rect* within) {
+  const float height = painter.clips.front().max.y;
+  const auto& vertices = painter.screenVertices;
+  constexpr int kStride = sizeof(Painter::ScreenVertex);
+  for (size_t i = from; i < to; ++i) {
+    const Painter::Batch& batch = painter.batches[i];
     SDL_Texture* texture = batch.texture ? Use(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
-    const Rect area = ScreenClip(batch.clip, height);
+    Rect area = ScreenClip(batch.clip, height);
+    if (within) {
+      const Rect reach = ScreenClip(batch.covered, height);
+      area = {glm::max(glm::max(area.min, within->min), reach.min),
+              glm::min(glm::min(area.max, within->max), reach.max)};
+    }
     if (area.max.x <= area.min.x || area.max.y <= area.min.y) continue;
     const SDL_Rect clip{int(area.min.x), int(area.min.y), int(area.max.x - area.min.x),
                         int(area.max.y - area.min.y)};
@@ -232,22 +268,82 @@ void Device::Submit(const Painter& painter) {
   SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
-uint64_t Device::Fingerprint(const Painter& painter) const {
-  uint64_t print = 14695981039346656037u;
-  const auto add = [&print](const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) print = (print ^ bytes[i]) * 1099511628211u;
-  };
+bool Device::KeepSteady(const Painter& painter) {
   const Vec2 size = painter.clips.front().max;
-  add(&size, sizeof size);
-  add(&clearColor, sizeof clearColor);
-  for (const Painter::Batch& batch : painter.batches) {
-    const uintptr_t texture = reinterpret_cast<uintptr_t>(batch.texture);
-    add(&texture, sizeof texture);
-    add(&batch.clip, sizeof batch.clip);
-    add(batch.indices.data(), batch.indices.size() * sizeof(int));
-    add(&painter.screenVertices[batch.firstVertex],
-        size_t(batch.endVertex - batch.firstVertex) * sizeof(Painter::ScreenVertex));
+  steadyPieces.clear();
+  for (size_t p = painter.steadyBatch < painter.batches.size() ? size_t(painter.steadyPiece)
+                                                               : painter.pieces.size();
+       p < painter.pieces.size(); ++p) {
+    const Painter::Piece& piece = painter.pieces[p];
+    uint64_t print = Hash(kFirstPrint, &piece.texture, sizeof piece.texture);
+    print = Hash(print, &piece.clip, sizeof piece.clip);
+    print = Hash(print, &painter.screenVertices[piece.firstVertex],
+                 size_t(piece.endVertex - piece.firstVertex) * sizeof(Painter::ScreenVertex));
+    print = Hash(print, &painter.pieceIndices[piece.firstIndex],
+                 size_t(piece.endIndex - piece.firstIndex) * sizeof(int));
+    Rect area;
+    if (piece.endIndex > piece.firstIndex) {
+      const Rect clip = ScreenClip(piece.clip, size.y);
+      area = {glm::max(clip.min, Vec2(piece.covered.min.x, size.y - piece.covered.max.y)),
+              glm::min(clip.max, Vec2(piece.covered.max.x, size.y - piece.covered.min.y))};
+    }
+    steadyPieces.push_back({print, area});
+  }
+  const SteadyLayer::Plan plan = steady.Next(steadyPieces, size);
+  if (!plan.kept) {
+    kept.reset();
+    return false;
+  }
+  if (!kept || keptSize != size) {
+    if (!plan.whole) return false;
+    kept = Create(int(size.x), int(size.y), SDL_TEXTUREACCESS_TARGET);
+    // Its pixels meet the screen's one to one.
+    SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    keptSize = size;
+  }
+  SDL_SetRenderTarget(renderer.get(), kept.get());
+  const std::vector<Rect> whole{{{}, size}};
+  for (const Rect& area : plan.whole ? whole : plan.redraw) {
+    const SDL_Rect rect{int(area.min.x), int(area.min.y), int(area.max.x - area.min.x),
+                        int(area.max.y - area.min.y)};
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer.get(), &rect);
+    SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+    DrawBatches(painter, painter.steadyBatch, painter.batches.size(), &area);
+  }
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  keptVertices.clear();
+  keptIndices.clear();
+  for (const Rect& area : plan.shown) {
+    const int base = int(keptVertices.size());
+    for (const Vec2& corner :
+         {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+      keptVertices.push_back(
+          {{corner.x, corner.y}, {255, 255, 255, 255}, {corner.x / size.x, corner.y / size.y}});
+    }
+    for (const int i : {0, 1, 2, 0, 2, 3}) keptIndices.push_back(base + i);
+  }
+  return true;
+}
+
+void Device::DrawKept() {
+  SDL_RenderGeometry(renderer.get(), kept.get(), keptVertices.data(), int(keptVertices.size()),
+                     keptIndices.data(), int(keptIndices.size()));
+  ++drawCalls;
+}
+
+uint64_t Device::Fingerprint(const Painter& painter, size_t from, size_t to, uint64_t print) const {
+  const Vec2 size = painter.clips.front().max;
+  print = Hash(print, &size, sizeof size);
+  print = Hash(print, &clearColor, sizeof clearColor);
+  for (size_t i = from; i < to; ++i) {
+    const Painter::Batch& batch = painter.batches[i];
+    print = Hash(print, &batch.texture, sizeof batch.texture);
+    print = Hash(print, &batch.clip, sizeof batch.clip);
+    print = Hash(print, batch.indices.data(), batch.indices.size() * sizeof(int));
+    print = Hash(print, &painter.screenVertices[batch.firstVertex],
+                 size_t(batch.endVertex - batch.firstVertex) * sizeof(Painter::ScreenVertex));
   }
   return print;
 }
@@ -364,6 +460,8 @@ bool Device::LoadMissing(const Painter& painter) {
     if (!texture || texture == &glyphs.texture || residents.contains(texture)) continue;
     if (inHurry && SDL_GetTicks64() > deadline) return false;
     residents.emplace(texture, Load(*texture, painter));
+    // What is kept may have been drawn with this texture at another size.
+    steady.Forget();
   }
   return true;
 }

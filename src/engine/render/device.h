@@ -9,10 +9,12 @@
 
 #include "engine/render/display.h"
 #include "engine/render/overdraw.h"
+#include "engine/render/steady_layer.h"
 #include "engine/render/text/glyph_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace brumax {
@@ -34,6 +36,8 @@ class Device {
                         const std::function<void(Painter&)>& draw);
   // Keeps the last picture up while this one still lacks textures.
   void Present();
+  // What the window shows, once it is drawn.
+  Picture Shown();
   void WaitUntilDrawn();
 
   // Draws the painter's batches.
@@ -84,14 +88,22 @@ class Device {
   bool LoadMissing(const Painter& painter);
   SDL_Texture* Use(const Texture& texture);
   Overdraw Count(const Painter& painter) const;
-  // Of everything that the painter has gathered.
-  uint64_t Fingerprint(const Painter& painter) const;
+  // Of the painter's batches from `from` to `to`, after what `print` already holds.
+  uint64_t Fingerprint(const Painter& painter, size_t from, size_t to, uint64_t print) const;
+  // Only within `within` (screen pixels, rows down), if it is given.
+  void DrawBatches(const Painter& painter, size_t from, size_t to, const Rect* within = nullptr);
+  // Brings the kept texture up to date with the painter's steady batches, and lays out where it
+  // shows; false if they are to be drawn as they are this frame.
+  bool KeepSteady(const Painter& painter);
+  void DrawKept();
   void MakeRoom(size_t bytes);
 
   Video video;
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;
   bool premultiplied = false;
+  // The window is off screen, where nobody sees it.
+  bool unseen = false;
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
@@ -102,6 +114,13 @@ class Device {
   bool unchanged = false, mustDraw = false;
   uint64_t lastPrint = 0;
   int submits = 0;
+  // What the steady batches of the last frame drew, while that was cheaper than drawing them.
+  SteadyLayer steady;
+  std::vector<SteadyLayer::Piece> steadyPieces;
+  Owned<SDL_Texture> kept{nullptr, nullptr};
+  Vec2 keptSize;
+  std::vector<SDL_Vertex> keptVertices;
+  std::vector<int> keptIndices;
   Color clearColor;
   uint64_t frame = 0;
   int drawCalls = 0;

@@ -76,6 +76,8 @@ void Display::PaintFrame(Painter& painter) {
     DebugLines::Draw(painter);
     painter.view = {};
   }
+  // The menus and the HUD change less often than the world beneath them.
+  painter.BeginSteady();
   current->overlay.Raise(painter);
 }
 
@@ -94,6 +96,8 @@ void Display::DrawAndWait() {
   device.WaitUntilDrawn();
   device.Present();
 }
+
+Picture Display::Shown() { return current->OpenDevice().Shown(); }
 
 void Display::PollEvents() {
   if (headless) return;

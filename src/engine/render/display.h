@@ -47,6 +47,8 @@ class Display : public Object {
                          const std::function<void(Painter&)>& draw);
   // Draws the frame even when headless, and returns once its pixels are finished.
   static void DrawAndWait();
+  // What the window shows.
+  static Picture Shown();
   // Of the last frame or picture.
   static int DrawCalls();
   static size_t TextureBytes();

@@ -20,6 +20,8 @@ constexpr float kGradientColumn = 64;
 // A stretch of one axis, and the stretch of the sprite (0..1) that it shows.
 struct Slice {
   float from, to, spriteFrom, spriteTo;
+  // Of the sprite's middle, not of a border.
+  bool middle = true;
 };
 
 // One axis of a sliced sprite. The borders and `natural` are in the area's units.
@@ -35,8 +37,8 @@ struct SlicedAxis {
     const float squeeze = borders > max - min ? (max - min) / borders : 1;
     const float from = min + lowBorder * squeeze, to = max - highBorder * squeeze;
     const float low = lowBorder / natural, high = 1 - highBorder / natural;
-    if (lowBorder > 0) slices.push_back({min, from, 0, low});
-    if (highBorder > 0) slices.push_back({to, max, high, 1});
+    if (lowBorder > 0) slices.push_back({min, from, 0, low, false});
+    if (highBorder > 0) slices.push_back({to, max, high, 1, false});
     if (to <= from) return;
     if (!tiled || natural <= borders) return slices.push_back({from, to, low, high});
 
@@ -206,8 +208,13 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& p
   for (const Slice& row : rows) {
     for (const Slice& column : columns) {
       stretching = stretched(column, natural.x) || stretched(row, natural.y);
-      DrawRect(&sprite, {{column.from, row.from}, {column.to, row.to}}, placement, paint,
-               {{column.spriteFrom, row.spriteFrom}, {column.spriteTo, row.spriteTo}});
+      const Rect piece{{column.from, row.from}, {column.to, row.to}};
+      const Rect part{{column.spriteFrom, row.spriteFrom}, {column.spriteTo, row.spriteTo}};
+      if (sprite.solidMiddle && sprite.strips.empty() && column.middle && row.middle) {
+        DrawQuad(&sprite, piece, placement, paint, part, &piece);
+      } else {
+        DrawRect(&sprite, piece, placement, paint, part);
+      }
     }
   }
   stretching = false;
@@ -312,9 +319,12 @@ void Painter::Trim(Piece& piece, float bottom, float top) {
 }
 
 void Painter::Gather() {
-  for (const Piece& piece : pieces) {
+  const size_t steady = steadyPiece < 0 ? pieces.size() : size_t(steadyPiece);
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    if (p == steady) steadyBatch = batches.size();
+    const Piece& piece = pieces[p];
     if (piece.endIndex == piece.firstIndex) continue;
-    Batch& batch = BatchFor(piece);
+    Batch& batch = BatchFor(piece, p < steady ? 0 : steadyBatch);
     batch.covered = {glm::min(batch.covered.min, piece.covered.min),
                      glm::max(batch.covered.max, piece.covered.max)};
     batch.endVertex = piece.endVertex;
@@ -322,12 +332,13 @@ void Painter::Gather() {
       batch.indices.push_back(piece.firstVertex - batch.firstVertex + pieceIndices[i]);
     }
   }
+  if (steady == pieces.size()) steadyBatch = batches.size();
 }
 
 // A piece may join an earlier batch as long as nothing gathered since lies beneath it.
-Painter::Batch& Painter::BatchFor(const Piece& piece) {
+Painter::Batch& Painter::BatchFor(const Piece& piece, size_t earliest) {
   const int last = int(batches.size()) - 1;
-  for (int i = last; i >= std::max(0, last - kLookBack); --i) {
+  for (int i = last; i >= std::max(int(earliest), last - kLookBack); --i) {
     if (batches[i].texture == piece.texture && batches[i].clip == piece.clip) return batches[i];
     if (batches[i].covered.Overlaps(piece.covered)) break;
   }
@@ -344,6 +355,7 @@ void Painter::Flush() {
   Cull();
   Gather();
   device.Submit(*this);
+  steadyPiece = -1;
   pieces.clear();
   pieceIndices.clear();
   batches.clear();

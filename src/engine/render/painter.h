@@ -68,6 +68,9 @@ class Painter {
   // Whether any of a rectangle of the world could show.
   bool CanSee(const Rect& worldArea) const { return view.Bounds(worldArea).Overlaps(clips.back()); }
 
+  // What is drawn from here on changes seldom, like a menu over a moving world: while it stays the
+  // same, the window may keep it drawn in a texture of its own. Until the next flush.
+  void BeginSteady() { steadyPiece = int(pieces.size()); }
   // Hands what has been gathered to the device.
   void Flush();
   Device& GetDevice() const { return device; }
@@ -121,7 +124,8 @@ class Painter {
   void Cull();
   void Trim(Piece& piece, float bottom, float top);
   void Gather();
-  Batch& BatchFor(const Piece& piece);
+  // Joins no batch before `earliest`.
+  Batch& BatchFor(const Piece& piece, size_t earliest);
 
   Device& device;
   std::vector<Rect> clips;
@@ -131,6 +135,9 @@ class Painter {
   bool stretching = false;
   std::vector<int> pieceIndices;
   std::vector<Batch> batches;
+  // Where the steady pieces and their batches begin; none are steady when these are at the end.
+  int steadyPiece = -1;
+  size_t steadyBatch = 0;
 };
 
 }  // namespace brumax

@@ -49,7 +49,8 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .strips = item["strips"].AsList<Vec2>(),
                        .solid = item["solid"].AsList<Vec2>(),
                        .outline = item["outline"].AsList<Vec2>(),
-                       .interior = readInterior(item["interior"])});
+                       .interior = readInterior(item["interior"]),
+                       .solidMiddle = item.Get("solidMiddle", false)});
   }
   return sprites;
 }

@@ -41,6 +41,8 @@ struct Sprite {
   std::vector<Vec2> outline;
   // In the same shares, a rectangle that is wholly opaque at any size; empty if there is none.
   Rect interior;
+  // For a sliced sprite: its middle, which stretches or repeats, is wholly opaque.
+  bool solidMiddle = false;
 
   Vec2 PixelSize() const { return box.Size(); }
   // In units about the pivot, y up.

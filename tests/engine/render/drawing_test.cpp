@@ -153,20 +153,29 @@ TEST_F(Drawing, AGradientIsLeftOutBehindWhatHidesEachColumnOfIt) {
   EXPECT_NE(open.At(10, 5), open.At(10, 95));
 }
 
-TEST_F(Drawing, ABackdropHidesOnlyWhereItIsOpaque) {
-  // Its strips are opaque low down and clear above, with ragged ink between.
-  const Sprite& skyline = *Sprites::Get("scenery/city#far");
-  const auto draw = [&](bool behind) {
-    return Display::Capture(300, 100, behind ? kBlack : kRed, [&](Painter& painter) {
-      if (behind) painter.DrawRect(nullptr, {{0, 0}, {300, 100}}, {}, {kRed});
-      painter.DrawSliced(skyline, {{-7.3f, -30}, {400, 90}}, {}, {}, {.tileX = true});
-    });
+TEST_F(Drawing, ABackdropOrAPanelHidesOnlyWhereItIsOpaque) {
+  struct Case {
+    const char* sprite;
+    Rect area;
+    // How often a pixel is written at most on average, with what is behind left out.
+    double writes;
   };
-  const Picture onClear = draw(false);
-  Display::CountOverdraw(true);
-  EXPECT_EQ(draw(true).pixels, onClear.pixels);
-  Display::CountOverdraw(false);
-  EXPECT_LT(Display::LastOverdraw().mean, 1.8);
+  // The skyline's strips are opaque low down and clear above, with ragged ink between; the panel's
+  // middle, which reaches over the whole picture here, is opaque.
+  for (const Case& test : {Case{"scenery/city#far", {{-7.3f, -30}, {400, 90}}, 1.8},
+                           Case{"ui/kit#panel", {{-40, -40}, {340, 140}}, 1.01}}) {
+    const auto draw = [&](bool behind) {
+      return Display::Capture(300, 100, behind ? kBlack : kRed, [&](Painter& painter) {
+        if (behind) painter.DrawRect(nullptr, {{0, 0}, {300, 100}}, {}, {kRed});
+        painter.DrawSliced(*Sprites::Get(test.sprite), test.area, {}, {}, {.tileX = true});
+      });
+    };
+    const Picture onClear = draw(false);
+    Display::CountOverdraw(true);
+    EXPECT_EQ(draw(true).pixels, onClear.pixels) << test.sprite;
+    Display::CountOverdraw(false);
+    EXPECT_LT(Display::LastOverdraw().mean, test.writes) << test.sprite;
+  }
 }
 
 TEST_F(Drawing, ClipsAddsAndLeavesNoDarkFringe) {
@@ -241,6 +250,37 @@ TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
   camera.background = kBlue;
   Display::DrawAndWait();
   EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
+// A world that moves in every frame, under a menu whose badge pulses.
+TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  float badge = 4;
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
+    for (int layer = 0; layer < 4; ++layer) {
+      painter.DrawRect(nullptr, {{20, 10}, {220, 110}}, {}, {kBlue.WithAlpha(0.3f)});
+    }
+    painter.DrawRect(nullptr, {{30, 20}, {30 + badge, 20 + badge}}, {}, {kGreen.WithAlpha(0.7f)});
+  });
+  std::vector<int> calls;
+  for (int frame = 0; frame < 8; ++frame) {
+    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+    // From the fifth frame on the badge changes too, but not in the last.
+    if (frame >= 5 && frame < 7) badge += 3;
+    Display::DrawAndWait();
+    calls.push_back(Display::DrawCalls());
+    // What the window shows is what the frame draws when nothing is kept.
+    const Picture drawn = Display::Capture();
+    const Picture shown = Display::Shown();
+    ASSERT_EQ(shown.pixels.size(), drawn.pixels.size());
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      ASSERT_NEAR(shown.pixels[i], drawn.pixels[i], 1) << "frame " << frame << ", byte " << i;
+    }
+  }
+  // The world and the menu until the menu has stayed the same for three frames; then also the whole
+  // menu into the texture, then the world and the texture alone, or with the badge's square of the
+  // menu drawn again.
+  EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 3, 3, 2}));
 }
 
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {

@@ -2,6 +2,7 @@
 // Turns one drawing (.svg) or skin (.skin.json) into OUTPUT_STEM.png and OUTPUT_STEM.atlas.json.
 // docs/art.md describes the attributes that it reads.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -101,6 +102,28 @@ std::pair<nlohmann::json, nlohmann::json> Strips(const BakedSprite& sprite) {
   return {strips, solid};
 }
 
+// Whether the stretching middle of a sliced sprite is opaque all over, with a few pixels of its
+// borders round it that filtering and shrinking mix in.
+bool SolidMiddle(const BakedSprite& sprite, const std::vector<double>& border) {
+  constexpr int kMixed = 4;
+  if (std::ranges::all_of(border, [](double side) { return side <= 0; })) return false;
+  const Bitmap& bitmap = sprite.bitmap;
+  const double across = bitmap.width / sprite.box.width, down = bitmap.height / sprite.box.height;
+  const auto inside = [](double side, double scale) {
+    return std::max(0, static_cast<int>(std::floor(side * scale)) - kMixed);
+  };
+  const int left = inside(border[0], across), top = inside(border[1], down);
+  const int right = bitmap.width - inside(border[2], across);
+  const int bottom = bitmap.height - inside(border[3], down);
+  if (right <= left || bottom <= top) return false;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (bitmap.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
 nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool isPart) {
   const Box& box = sprite.box;
   auto pivot = sprite.element->Numbers("data-pivot", 2);
@@ -129,7 +152,8 @@ nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool i
           {"strips", strips},
           {"solid", solid},
           {"outline", outline},
-          {"interior", interior}};
+          {"interior", interior},
+          {"solidMiddle", SolidMiddle(sprite, border)}};
 }
 
 std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::string& scratch) {
