@@ -41,6 +41,10 @@ float FramePacer::WaitForFrame() {
   if (IsAtRest()) {
     const std::chrono::nanoseconds affordable(int64_t(frameCost / kShareAtRest * 1e9));
     due = std::max(due, began + std::min<Clock::duration>(affordable, kLongestFrameAtRest));
+    // A touch or a key ends the wait, so that the frame which answers it comes at once.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, int(left.count())) == 1)
+      due = Clock::now();
   }
   std::this_thread::sleep_until(due);
   // Only now, because the driver's threads go on drawing while this one sleeps.

@@ -219,8 +219,10 @@ void Device::Submit(const Painter& painter) {
     lastPrint = 0;
     return;
   }
-  const bool steadyKept = watched && premultiplied && KeepSteady(painter);
-  if (inHurry && !steadyKept) steady.Forget();
+  // A window's frame that does not consult the kept texture leaves it behind.
+  const bool consulted = watched && premultiplied;
+  const bool steadyKept = consulted && KeepSteady(painter);
+  if (inHurry && !consulted) steady.Forget();
   if (first) {
     SDL_SetRenderDrawColor(renderer.get(), Byte(clearColor.r), Byte(clearColor.g),
                            Byte(clearColor.b), Byte(clearColor.a));
@@ -295,7 +297,10 @@ bool Device::KeepSteady(const Painter& painter) {
     return false;
   }
   if (!kept || keptSize != size) {
-    if (!plan.whole) return false;
+    if (!plan.whole) {
+      steady.Forget();
+      return false;
+    }
     kept = Create(int(size.x), int(size.y), SDL_TEXTUREACCESS_TARGET);
     // Its pixels meet the screen's one to one.
     SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);

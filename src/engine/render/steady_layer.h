@@ -36,8 +36,12 @@ class SteadyLayer {
   static constexpr int kSteadyFrames = 3;
 
   Plan Next(std::span<const Piece> pieces, Vec2 screen);
-  // The texture no longer holds the last frame's steady part.
-  void Forget() { current = false; }
+  // The texture no longer holds the last frame's steady part, and is begun again only once it has
+  // been cheaper for `kSteadyFrames` frames once more.
+  void Forget() {
+    current = false;
+    cheaperFrames = 0;
+  }
 
  private:
   std::vector<Piece> last;

@@ -103,18 +103,20 @@ std::pair<nlohmann::json, nlohmann::json> Strips(const BakedSprite& sprite) {
 }
 
 // Whether the stretching middle of a sliced sprite is opaque all over, with a few pixels of its
-// borders round it that filtering and shrinking mix in.
+// borders round it that filtering and shrinking mix in; never where it reaches the sprite's edge.
 bool SolidMiddle(const BakedSprite& sprite, const std::vector<double>& border) {
   constexpr int kMixed = 4;
   if (std::ranges::all_of(border, [](double side) { return side <= 0; })) return false;
   const Bitmap& bitmap = sprite.bitmap;
   const double across = bitmap.width / sprite.box.width, down = bitmap.height / sprite.box.height;
+  // A middle that reaches the sprite's edge is mixed there with what lies beyond it.
   const auto inside = [](double side, double scale) {
-    return std::max(0, static_cast<int>(std::floor(side * scale)) - kMixed);
+    return static_cast<int>(std::floor(side * scale)) - kMixed;
   };
   const int left = inside(border[0], across), top = inside(border[1], down);
   const int right = bitmap.width - inside(border[2], across);
   const int bottom = bitmap.height - inside(border[3], down);
+  if (std::min({left, top, bitmap.width - right, bitmap.height - bottom}) < 0) return false;
   if (right <= left || bottom <= top) return false;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
