@@ -277,7 +277,8 @@ bool Device::KeepSteady(const Painter& painter) {
                                                                : painter.pieces.size();
        p < painter.pieces.size(); ++p) {
     const Painter::Piece& piece = painter.pieces[p];
-    uint64_t print = Hash(kFirstPrint, &piece.texture, sizeof piece.texture);
+    const auto texture = reinterpret_cast<uintptr_t>(piece.texture);
+    uint64_t print = Hash(kFirstPrint, &texture, sizeof texture);
     print = Hash(print, &piece.clip, sizeof piece.clip);
     print = Hash(print, &painter.screenVertices[piece.firstVertex],
                  size_t(piece.endVertex - piece.firstVertex) * sizeof(Painter::ScreenVertex));
@@ -344,7 +345,8 @@ uint64_t Device::Fingerprint(const Painter& painter, size_t from, size_t to, uin
   print = Hash(print, &clearColor, sizeof clearColor);
   for (size_t i = from; i < to; ++i) {
     const Painter::Batch& batch = painter.batches[i];
-    print = Hash(print, &batch.texture, sizeof batch.texture);
+    const auto texture = reinterpret_cast<uintptr_t>(batch.texture);
+    print = Hash(print, &texture, sizeof texture);
     print = Hash(print, &batch.clip, sizeof batch.clip);
     print = Hash(print, batch.indices.data(), batch.indices.size() * sizeof(int));
     print = Hash(print, &painter.screenVertices[batch.firstVertex],
