@@ -18,7 +18,8 @@ game=$!
 resident() { echo "$1: $(awk '/VmRSS/ { print $2 / 1024 " MB" }' /proc/$game/status)"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
-quit_to_menu() { xdotool key Escape; sleep 1.5; click 952 529 6; }
+# The daily rewards greet every return to the menu.
+quit_to_menu() { xdotool key Escape; sleep 1.5; click 952 529 6; click 1115 133; }
 
 sleep 8
 resident menu
