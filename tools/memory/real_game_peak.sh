@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a virtual X display at 1280×720, from the menu into survival and back,
-# then into the story's first stage and back, and prints its resident memory after each and its
+# then into a story stage and back, and prints its resident memory after each and its
 # peak. The clicks are where those buttons stand at that size.
 # Usage: tools/memory/real_game_peak.sh [BUILD_FOLDER]   (needs Xvfb and xdotool)
 set -eu
@@ -18,7 +18,8 @@ game=$!
 resident() { echo "$1: $(awk '/VmRSS/ { print $2 / 1024 " MB" }' /proc/$game/status)"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
-quit_to_menu() { xdotool key Escape; sleep 1.5; click 952 529 6; }
+# The daily rewards greet every return to the menu.
+quit_to_menu() { xdotool key Escape; sleep 1.5; click 952 529 6; click 1115 133; }
 
 sleep 8
 resident menu
@@ -29,7 +30,7 @@ resident survival
 quit_to_menu
 resident menu
 click 911 364     # story
-click 114 366     # its first stage
+click 114 366     # a stage on its map
 click 640 552 12  # start, after the advertisement
 for _ in 1 2 3 4 5 6 7 8; do hold d 1.5; hold q 0.5; done
 resident story
