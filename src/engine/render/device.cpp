@@ -7,6 +7,7 @@
 #include <array>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +24,8 @@ constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 constexpr size_t kTextureBudget = 40 << 20;
 // No further texture is begun once a frame has spent this long on loading.
 constexpr uint64_t kLoadingMsPerFrame = 12;
+// And a window's frame spends at most this on decoding one larger than it was.
+constexpr uint64_t kGrowingMsPerFrame = 2;
 constexpr int kRowsPerUpload = 64;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 // Textures are decoded at a multiple of this share of their size, and again larger once they are
@@ -205,15 +208,16 @@ void Device::Submit(const Painter& painter) {
     const uint64_t print = Fingerprint(painter, 0, painter.batches.size(), kFirstPrint);
     unchanged = print == lastPrint;
     lastPrint = print;
-    if (unchanged) return;
+    if (unchanged) {
+      // One being decoded larger is finished all the same, and then shown.
+      if (growing && Regrow(painter)) lastPrint = 0;
+      return;
+    }
   }
   MeasureNeeds(painter);
-  // One that is shown larger than it was decoded is decoded afresh.
-  std::erase_if(residents, [&](const auto& entry) {
-    const auto need = needs.find(entry.first);
-    return need != needs.end() && need->second > entry.second.scale * kGrowthAllowed &&
-           entry.second.scale < 1;
-  });
+  // One that is shown larger than it was decoded is decoded afresh, over a few frames of a window
+  // while the smaller one stays on show.
+  Regrow(painter);
   incomplete |= !LoadMissing(painter);
   if (incomplete) {
     lastPrint = 0;
@@ -420,44 +424,105 @@ void Device::MeasureNeeds(const Painter& painter) {
   }
 }
 
+// A texture being decoded, a band of rows at a time.
+struct Device::Decoding {
+  explicit Decoding(const Texture& texture) : texture(&texture), image(texture.file) {}
+
+  const Texture* texture;
+  PngReader image;
+  std::optional<Shrinker> shrinker;
+  Resident resident{{nullptr, SDL_DestroyTexture}, 0, 0};
+  int shrunkWidth = 0, read = 0, written = 0;
+};
+
+std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter) {
+  auto decoding = std::make_unique<Decoding>(texture);
+  const int width = decoding->image.Width(), height = decoding->image.Height();
+  float need = premultiplied ? 0 : 1;
+  for (const Painter::Piece& piece : painter.pieces) {
+    if (piece.texture != &texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) {
+      continue;
+    }
+    need = std::max(need, Need(painter, piece, {width, height}));
+  }
+  const float scale = std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
+  const int shrunkWidth = std::max(1, int(std::lround(float(width) * scale)));
+  const int shrunkHeight = std::max(1, int(std::lround(float(height) * scale)));
+  const size_t bytes = size_t(shrunkWidth) * shrunkHeight * 4;
+  MakeRoom(bytes);
+  decoding->resident = {Create(shrunkWidth, shrunkHeight, SDL_TEXTUREACCESS_STATIC),
+                        bytes,
+                        frame,
+                        scale,
+                        {width, height}};
+  decoding->shrinker.emplace(width, height, shrunkWidth, shrunkHeight);
+  decoding->shrunkWidth = shrunkWidth;
+  return decoding;
+}
+
+bool Device::Continue(Decoding& decoding, uint64_t deadline) {
+  const int height = decoding.image.Height(), width = decoding.shrunkWidth;
+  while (decoding.read < height) {
+    if (SDL_GetTicks64() > deadline) return false;
+    const int count = std::min(kRowsPerUpload, height - decoding.read);
+    const std::span<uint8_t> rows = decoding.image.ReadRows(count);
+    decoding.read += count;
+    if (premultiplied) Premultiply(rows);
+    const std::span<const uint8_t> shrunk =
+        decoding.resident.scale < 1 ? decoding.shrinker->Add(rows) : rows;
+    const int done = int(shrunk.size() / (size_t(width) * 4));
+    if (done == 0) continue;
+    const SDL_Rect band{0, decoding.written, width, done};
+    SDL_UpdateTexture(decoding.resident.texture.get(), &band, shrunk.data(), width * 4);
+    decoding.written += done;
+  }
+  return true;
+}
+
 Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
   try {
-    PngReader image(texture.file);
-    const int width = image.Width(), height = image.Height();
-    float need = premultiplied ? 0 : 1;
-    for (const Painter::Piece& piece : painter.pieces) {
-      if (piece.texture != &texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) {
-        continue;
-      }
-      need = std::max(need, Need(painter, piece, {width, height}));
-    }
-    const float scale = std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
-    const int shrunkWidth = std::max(1, int(std::lround(float(width) * scale)));
-    const int shrunkHeight = std::max(1, int(std::lround(float(height) * scale)));
-    const size_t bytes = size_t(shrunkWidth) * shrunkHeight * 4;
-    MakeRoom(bytes);
-    Resident resident{Create(shrunkWidth, shrunkHeight, SDL_TEXTUREACCESS_STATIC),
-                      bytes,
-                      frame,
-                      scale,
-                      {width, height}};
-    Shrinker shrinker(width, height, shrunkWidth, shrunkHeight);
-    int done = 0;
-    for (int y = 0; y < height; y += kRowsPerUpload) {
-      const std::span<uint8_t> rows = image.ReadRows(std::min(kRowsPerUpload, height - y));
-      if (premultiplied) Premultiply(rows);
-      const std::span<const uint8_t> shrunk = scale < 1 ? shrinker.Add(rows) : rows;
-      const int count = int(shrunk.size() / (size_t(shrunkWidth) * 4));
-      if (count == 0) continue;
-      const SDL_Rect band{0, done, shrunkWidth, count};
-      SDL_UpdateTexture(resident.texture.get(), &band, shrunk.data(), shrunkWidth * 4);
-      done += count;
-    }
-    return resident;
+    const std::unique_ptr<Decoding> decoding = Begin(texture, painter);
+    Continue(*decoding, UINT64_MAX);
+    return std::move(decoding->resident);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     return {{nullptr, SDL_DestroyTexture}, 0, frame};
   }
+}
+
+bool Device::Regrow(const Painter& painter) {
+  if (growing && !residents.contains(growing->texture)) growing.reset();
+  for (auto entry = residents.begin(); !growing && entry != residents.end(); ++entry) {
+    const auto need = needs.find(entry->first);
+    if (need == needs.end() || need->second <= entry->second.scale * kGrowthAllowed ||
+        entry->second.scale >= 1) {
+      continue;
+    }
+    try {
+      growing = Begin(*entry->first, painter);
+    } catch (const std::exception& failure) {
+      // The smaller one stays, and the failure is reported once.
+      Log::Error("{}", failure.what());
+      entry->second.scale = 1;
+    }
+  }
+  if (!growing) return false;
+  try {
+    const uint64_t deadline = inHurry ? SDL_GetTicks64() + kGrowingMsPerFrame : UINT64_MAX;
+    if (!Continue(*growing, deadline)) return false;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    residents.at(growing->texture).scale = 1;
+    growing.reset();
+    return false;
+  }
+  Resident& resident = residents.at(growing->texture);
+  growing->resident.lastDrawn = resident.lastDrawn;
+  resident = std::move(growing->resident);
+  growing.reset();
+  // What is kept was drawn with the smaller one.
+  steady.Forget();
+  return true;
 }
 
 bool Device::LoadMissing(const Painter& painter) {

@@ -79,8 +79,15 @@ class Device {
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
   Owned<SDL_Texture> Create(int width, int height, int access);
+  struct Decoding;
   // At the size that the painter shows it at, or at the file's if that is smaller.
   Resident Load(const Texture& texture, const Painter& painter);
+  std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter);
+  // Decodes more of it, until it is done (true) or `deadline` passes.
+  bool Continue(Decoding& decoding, uint64_t deadline);
+  // Decodes again, larger, a texture that the frame shows larger than it was decoded; true once
+  // that one is on show in its place.
+  bool Regrow(const Painter& painter);
   static float Need(const Painter& painter, const Painter::Piece& piece, Vec2 size);
   // How large the frame shows each of its textures, as a share of the file's size.
   void MeasureNeeds(const Painter& painter);
@@ -107,6 +114,7 @@ class Device {
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
+  std::unique_ptr<Decoding> growing;
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;

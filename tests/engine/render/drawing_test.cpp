@@ -238,6 +238,29 @@ TEST_F(Drawing, ATextureIsDecodedAtTheSizeItIsShownAndAgainWhenShownLarger) {
   EXPECT_EQ(show(30), full) << "once loaded larger, it stays so";
 }
 
+TEST_F(Drawing, AWindowShowsATextureSmallerWhileItIsDecodedLargerOverItsNextFrames) {
+  const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
+  float pixelsPerUnit = 10;
+  Display::OnOverlay().Add(&GameObject::Create("Sky"), [&](Painter& painter) {
+    painter.DrawSprite(aurora, Affine::Of({120, 60}, 0, Vec2(pixelsPerUnit)));
+  });
+  Display::DrawAndWait();
+  const size_t small = Display::TextureBytes();
+  pixelsPerUnit = 27;
+  // Decoding the frost's sheet whole takes far longer than a frame may spend on it, so the frame
+  // is drawn at once, with what there is.
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  EXPECT_EQ(Display::TextureBytes(), small);
+  // The frames that follow are the same, yet it is finished, and then shown.
+  int frames = 0;
+  for (; frames < 1000 && Display::TextureBytes() == small; ++frames) Display::DrawAndWait();
+  EXPECT_GT(frames, 1);
+  EXPECT_GT(Display::TextureBytes(), small * 4);
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1) << "the larger one is drawn";
+}
+
 TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
   Display::DrawAndWait();
