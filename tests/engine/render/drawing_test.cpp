@@ -259,6 +259,22 @@ TEST_F(Drawing, AWindowShowsATextureSmallerWhileItIsDecodedLargerOverItsNextFram
   EXPECT_GT(Display::TextureBytes(), small * 4);
   Display::DrawAndWait();
   EXPECT_EQ(Display::DrawCalls(), 1) << "the larger one is drawn";
+
+  // A scene that changes while it is being decoded larger leaves nothing behind.
+  engine->Open("Second");
+  Display::DrawAndWait();
+  ASSERT_EQ(Display::TextureBytes(), 0u);
+  pixelsPerUnit = 10;
+  Display::OnOverlay().Add(&GameObject::Create("Sky"), [&](Painter& painter) {
+    painter.DrawSprite(aurora, Affine::Of({120, 60}, 0, Vec2(pixelsPerUnit)));
+  });
+  Display::DrawAndWait();
+  pixelsPerUnit = 27;
+  Display::DrawAndWait();
+  ASSERT_EQ(Display::TextureBytes(), small);
+  engine->Open("Second");
+  for (int i = 0; i < 5; ++i) Display::DrawAndWait();
+  EXPECT_EQ(Display::TextureBytes(), 0u);
 }
 
 TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
