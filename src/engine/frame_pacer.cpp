@@ -38,6 +38,8 @@ bool FramePacer::IsAtRest() const {
 
 float FramePacer::WaitForFrame() {
   due = std::max(due + kFrame, Clock::now());
+  // With time to spare, the frame before is shown now rather than after the next one's work.
+  if (due > Clock::now()) Display::ShowHandedOver();
   if (IsAtRest()) {
     const std::chrono::nanoseconds affordable(int64_t(frameCost / kShareAtRest * 1e9));
     due = std::max(due, began + std::min<Clock::duration>(affordable, kLongestFrameAtRest));

@@ -37,7 +37,10 @@ std::string CurrentEnvironment(SurvivalGameMode& mode) {
 
 // At the size of a desktop window and of a wide phone. `suffix` follows the names of the figures.
 void MeasureBattle(int width, int height, const std::string& suffix) {
+  // A window, as the game has: it works out each frame while the one before is being drawn.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   EngineConfig config = BenchConfig();
+  config.headless = false;
   config.width = width;
   config.height = height;
   Engine engine(std::move(config));
@@ -54,11 +57,9 @@ void MeasureBattle(int width, int height, const std::string& suffix) {
     Overdraw overdraw;
     for (int i = -kFramesBehindFade; i < kFramesMeasured; ++i) {
       Fight();
-      const double seconds = MeasureSeconds([&] {
-        engine.Frame();
-        Display::DrawAndWait();
-      });
-      if (i < 0) continue;
+      const double seconds = MeasureSeconds([&] { engine.Frame(); });
+      // The frame after one counted below finds nothing left to wait for.
+      if (i < 0 || i % kFramesBetweenCounts == 1) continue;
       milliseconds.push_back(seconds * 1000);
       drawCalls = std::max(drawCalls, Display::DrawCalls());
       // Then the same frame once more, untimed, with its pixels counted.

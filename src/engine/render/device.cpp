@@ -118,6 +118,11 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
       unseen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
   SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+      std::string_view(info.name).starts_with("opengl")) {
+    startDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   // Otherwise the allocator learns to keep blocks as large as textures, and a dropped one's memory
   // never goes back to the system.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
@@ -159,6 +164,7 @@ void Device::DrawToWindow(Color background, const std::function<void(Painter&)>&
 
 Picture Device::DrawToPicture(int width, int height, Color background,
                               const std::function<void(Painter&)>& draw) {
+  ShowHandedOver();
   const auto target = Create(width, height, SDL_TEXTUREACCESS_TARGET);
   SDL_SetRenderTarget(renderer.get(), target.get());
   Draw({width, height}, background, draw);
@@ -180,7 +186,15 @@ Picture Device::Shown() {
 
 void Device::Present() {
   if (incomplete || unchanged) return;
+  SDL_RenderFlush(renderer.get());
+  if (startDrawing) startDrawing();
+  handedOver = true;
+}
+
+void Device::ShowHandedOver() {
+  if (!std::exchange(handedOver, false)) return;
   SDL_RenderPresent(renderer.get());
+  ++framesShown;
   // There presenting finishes nothing, and the software renderer may then never draw a frame that
   // the next one clears: it would cost less than a window's.
   if (unseen) WaitUntilDrawn();
@@ -208,11 +222,13 @@ void Device::Submit(const Painter& painter) {
     const uint64_t print = Fingerprint(painter, 0, painter.batches.size(), kFirstPrint);
     unchanged = print == lastPrint;
     lastPrint = print;
-    if (unchanged) {
-      // One being decoded larger is finished all the same, and then shown.
-      if (growing && Regrow(painter)) lastPrint = 0;
-      return;
-    }
+  }
+  // All of this frame's own work but drawing it is done.
+  ShowHandedOver();
+  if (unchanged) {
+    // One being decoded larger is finished all the same, and then shown.
+    if (growing && Regrow(painter)) lastPrint = 0;
+    return;
   }
   MeasureNeeds(painter);
   // One that is shown larger than it was decoded is decoded afresh, over a few frames of a window

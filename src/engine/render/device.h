@@ -34,8 +34,13 @@ class Device {
   void DrawToWindow(Color background, const std::function<void(Painter&)>& draw);
   Picture DrawToPicture(int width, int height, Color background,
                         const std::function<void(Painter&)>& draw);
-  // Keeps the last picture up while this one still lacks textures.
+  // Hands the frame over to be drawn, and shows it once the next frame's own work is done and that
+  // frame is about to be drawn: on a machine that draws with its processor, the game's next frame
+  // is worked out while this one is being drawn. Keeps the last picture up while this one still
+  // lacks textures.
   void Present();
+  // Shows at once a frame handed over and not shown yet.
+  void ShowHandedOver();
   // What the window shows, once it is drawn.
   Picture Shown();
   void WaitUntilDrawn();
@@ -54,6 +59,7 @@ class Device {
   // The next frame is drawn even if it is the same as the last, which the window has lost.
   void Redraw() { lastPrint = 0; }
   int DrawCalls() const { return drawCalls; }
+  int FramesShown() const { return framesShown; }
   // Counting costs more than drawing does.
   void CountOverdraw(bool on) { countingOverdraw = on; }
   Overdraw LastOverdraw() const { return overdraw; }
@@ -111,6 +117,10 @@ class Device {
   bool premultiplied = false;
   // The window is off screen, where nobody sees it.
   bool unseen = false;
+  // Starts drawing what has been handed to the renderer; none for SDL's own software renderer.
+  void (*startDrawing)() = nullptr;
+  bool handedOver = false;
+  int framesShown = 0;
   Owned<SDL_Texture> glyphTexture;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;

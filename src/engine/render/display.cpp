@@ -93,8 +93,9 @@ Picture Display::Capture(int width, int height, Color background,
 void Display::DrawAndWait() {
   Device& device = current->OpenDevice();
   device.DrawToWindow(Background(), PaintFrame);
-  device.WaitUntilDrawn();
   device.Present();
+  device.ShowHandedOver();
+  device.WaitUntilDrawn();
 }
 
 Picture Display::Shown() { return current->OpenDevice().Shown(); }
@@ -122,6 +123,12 @@ void Display::Present() {
   if (headless) return;
   device->DrawToWindow(Background(), PaintFrame);
   device->Present();
+}
+
+int Display::FramesShown() { return current->device ? current->device->FramesShown() : 0; }
+
+void Display::ShowHandedOver() {
+  if (current && current->device) current->device->ShowHandedOver();
 }
 
 void Display::DropTextures() {

@@ -51,14 +51,18 @@ class Display : public Object {
   static Picture Shown();
   // Of the last frame or picture.
   static int DrawCalls();
+  // By the window so far.
+  static int FramesShown();
   static size_t TextureBytes();
   // From now on each frame counts how often its pixels are written, which takes a while.
   static void CountOverdraw(bool on);
   static Overdraw LastOverdraw();
 
-  // The engine's steps. Neither does anything when headless.
+  // The engine's steps. Neither does anything when headless. A frame presented is shown once the
+  // next frame's own work is done, when that frame is drawn, unless it is shown before.
   void PollEvents();
   void Present();
+  static void ShowHandedOver();
   // Has the next frame free every texture that it doesn't show, before it loads any.
   void DropTextures();
 
