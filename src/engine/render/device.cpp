@@ -146,6 +146,7 @@ Vec2 Device::WindowSize() const {
 
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
+  glyphs.NewFrame(inHurry);
   drawCalls = 0;
   incomplete = unchanged = mustDraw = false;
   submits = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -336,6 +337,40 @@ TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   });
   EXPECT_NE(alone.pixels, Display::Capture(100, 50, kBlue, [](Painter&) {}).pixels);
   EXPECT_EQ(alone.pixels, crowded.pixels);
+}
+
+TEST_F(Drawing, TextThatGrowsInAWindowMakesAShareOfItsGlyphsInEachFrameAndShowsThemAll) {
+  Display::Resize(1400, 300);
+  float size = 20;
+  Display::OnOverlay().Add(&GameObject::Create("Banner"), [&](Painter& painter) {
+    TextLayout layout;
+    layout.Set("MONSTERS", {.font = Font::Heading, .size = size});
+    layout.Draw(painter, {{700, 150}, {700, 150}}, {}, {.color = kRed, .outline = 0.25f});
+  });
+  const auto ink = [] {
+    const Picture shown = Display::Shown();
+    int inked = 0;
+    for (size_t i = 0; i < shown.pixels.size(); i += 4) inked += shown.pixels[i] > 0;
+    return inked;
+  };
+  // With no other size to stand in, all are made at once.
+  Display::DrawAndWait();
+  EXPECT_GT(Display::GlyphPixelsMade(), 0);
+  size = 176;
+  Display::DrawAndWait();
+  const int early = ink();
+  // Each frame stops once it has made its share, past which the last glyph may reach.
+  constexpr int kLargestGlyph = (176 + 2 * 46) * (176 + 2 * 46);
+  int frames = 1, made = Display::GlyphPixelsMade();
+  for (; frames < 100 && Display::GlyphPixelsMade() > 0; ++frames) {
+    EXPECT_LT(Display::GlyphPixelsMade(), GlyphAtlas::kPixelsMadePerFrame + kLargestGlyph);
+    Display::DrawAndWait();
+    made += Display::GlyphPixelsMade();
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_GT(made, 2 * GlyphAtlas::kPixelsMadePerFrame);
+  // Meanwhile the text was all there, drawn from the smaller glyphs.
+  EXPECT_NEAR(early, ink(), ink() / 10);
 }
 
 }  // namespace

@@ -11,13 +11,25 @@ namespace brumax {
 class GlyphAtlas {
  public:
   static constexpr int kSize = 1024;
+  // A window's frame makes no further glyph once it has made this many pixels of them, outlines
+  // included, if another size stands in: text that grows asks for a new size in each frame, and a
+  // glyph of the largest size with the thickest outline takes about a millisecond.
+  static constexpr int kPixelsMadePerFrame = 64 << 10;
 
   const Texture texture;
 
-  // A glyph fit to be shown `screenSize` pixels to the em, or its outline `outline` ems thick. The
+  // A glyph fit to be shown `screenSize` pixels to the em, or its outline `outline` ems thick: once
+  // a window's frame has made its share of glyphs, one of a nearby size if there is one. The
   // sprite's bounds are in ems about the pen. It is good until the next call; null for a blank.
   const Sprite* Get(Painter& painter, Font font, char32_t character, float screenSize,
                     float outline);
+  // The glyphs' pixels made in this frame so far.
+  int PixelsMade() const { return pixelsMade; }
+  // A picture has all its glyphs made; a window's frame only its share.
+  void NewFrame(bool inHurry) {
+    pixelsMade = 0;
+    hurried = inHurry;
+  }
 
  private:
   struct Shelf {
@@ -30,6 +42,8 @@ class GlyphAtlas {
   // By font, character, pixel size and outline in quarter pixels.
   std::map<std::tuple<Font, char32_t, int, int>, Sprite> sprites;
   std::vector<Shelf> shelves;
+  int pixelsMade = 0;
+  bool hurried = false;
 };
 
 }  // namespace brumax
