@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -339,9 +341,9 @@ TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   EXPECT_EQ(alone.pixels, crowded.pixels);
 }
 
-TEST_F(Drawing, TextThatGrowsInAWindowMakesAShareOfItsGlyphsInEachFrameAndShowsThemAll) {
+TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {
   Display::Resize(1400, 300);
-  float size = 20;
+  float size = 176;
   Display::OnOverlay().Add(&GameObject::Create("Banner"), [&](Painter& painter) {
     TextLayout layout;
     layout.Set("MONSTERS", {.font = Font::Heading, .size = size});
@@ -353,24 +355,28 @@ TEST_F(Drawing, TextThatGrowsInAWindowMakesAShareOfItsGlyphsInEachFrameAndShowsT
     for (size_t i = 0; i < shown.pixels.size(); i += 4) inked += shown.pixels[i] > 0;
     return inked;
   };
-  // With no other size to stand in, all are made at once.
-  Display::DrawAndWait();
-  EXPECT_GT(Display::GlyphPixelsMade(), 0);
-  size = 176;
+  // Each frame stops once it has made its share, which its last large glyph may pass; the rest are
+  // made small, at 20 pixels.
+  constexpr int kLargest = (176 + 2 * 46) * (176 + 2 * 46), kSmall = (20 + 2 * 7) * (20 + 2 * 7);
+  constexpr int kMost = GlyphAtlas::kPixelsMadePerFrame + kLargest + 16 * kSmall;
   Display::DrawAndWait();
   const int early = ink();
-  // Each frame stops once it has made its share, past which the last glyph may reach.
-  constexpr int kLargestGlyph = (176 + 2 * 46) * (176 + 2 * 46);
   int frames = 1, made = Display::GlyphPixelsMade();
   for (; frames < 100 && Display::GlyphPixelsMade() > 0; ++frames) {
-    EXPECT_LT(Display::GlyphPixelsMade(), GlyphAtlas::kPixelsMadePerFrame + kLargestGlyph);
+    EXPECT_LT(Display::GlyphPixelsMade(), kMost);
     Display::DrawAndWait();
     made += Display::GlyphPixelsMade();
   }
-  EXPECT_GT(frames, 2);
-  EXPECT_GT(made, 2 * GlyphAtlas::kPixelsMadePerFrame);
-  // Meanwhile the text was all there, drawn from the smaller glyphs.
+  EXPECT_GT(frames, 3);
+  EXPECT_GT(made, 3 * GlyphAtlas::kPixelsMadePerFrame);
+  // Meanwhile the text was all there. So it is when it grows: the sizes made stand in.
   EXPECT_NEAR(early, ink(), ink() / 10);
+  size = 100;
+  Display::DrawAndWait();
+  size = 150;
+  Display::DrawAndWait();
+  EXPECT_LT(Display::GlyphPixelsMade(), kMost);
+  EXPECT_NEAR(ink(), early * std::pow(150.f / 176, 2), early / 10);
 }
 
 }  // namespace

@@ -39,24 +39,26 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
   const int index = SizeIndexFor(screenSize);
   const auto keyAt = [&](int at) {
     const int size = kPixelSizes[at];
-    return std::tuple(font, character, size, QuartersFor(outline, size));
+    return Key(font, character, size, QuartersFor(outline, size));
   };
-  const auto key = keyAt(index);
-  if (const auto known = sprites.find(key); known != sprites.end()) {
+  if (const auto known = sprites.find(keyAt(index)); known != sprites.end()) {
     return known->second.texture ? &known->second : nullptr;
   }
-  // Once the frame has made its share, the nearest size made stands in, the larger first.
-  if (hurried && pixelsMade >= kPixelsMadePerFrame) {
-    for (int step = 1; step < std::ssize(kPixelSizes); ++step) {
-      for (const int at : {index + step, index - step}) {
-        if (at < 0 || at >= std::ssize(kPixelSizes)) continue;
-        const auto near = sprites.find(keyAt(at));
-        if (near != sprites.end() && near->second.texture) return &near->second;
-      }
+  if (!hurried || pixelsMade < kPixelsMadePerFrame) return Make(painter, keyAt(index));
+  // The frame has made its share: the nearest size made stands in, the larger first, or else the
+  // smallest, which costs little, is made.
+  for (int step = 1; step < std::ssize(kPixelSizes); ++step) {
+    for (const int at : {index + step, index - step}) {
+      if (at < 0 || at >= std::ssize(kPixelSizes)) continue;
+      const auto near = sprites.find(keyAt(at));
+      if (near != sprites.end() && near->second.texture) return &near->second;
     }
   }
+  return Make(painter, keyAt(0));
+}
 
-  const int size = kPixelSizes[index], quarters = std::get<3>(key);
+const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
+  const auto [font, character, size, quarters] = key;
   const GlyphImage ink = Typeface::Of(font).Rasterise(character, size);
   if (ink.coverage.empty()) {
     sprites[key] = {};

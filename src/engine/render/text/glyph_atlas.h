@@ -19,7 +19,8 @@ class GlyphAtlas {
   const Texture texture;
 
   // A glyph fit to be shown `screenSize` pixels to the em, or its outline `outline` ems thick: once
-  // a window's frame has made its share of glyphs, one of a nearby size if there is one. The
+  // a window's frame has made its share of glyphs, one of another size, which a later frame
+  // replaces. The
   // sprite's bounds are in ems about the pen. It is good until the next call; null for a blank.
   const Sprite* Get(Painter& painter, Font font, char32_t character, float screenSize,
                     float outline);
@@ -36,11 +37,14 @@ class GlyphAtlas {
     int y, height, used;
   };
 
+  // By font, character, pixel size and outline in quarter pixels.
+  using Key = std::tuple<Font, char32_t, int, int>;
+
   // Null if the texture is full.
   Shelf* ShelfFor(int width, int height);
+  const Sprite* Make(Painter& painter, const Key& key);
 
-  // By font, character, pixel size and outline in quarter pixels.
-  std::map<std::tuple<Font, char32_t, int, int>, Sprite> sprites;
+  std::map<Key, Sprite> sprites;
   std::vector<Shelf> shelves;
   int pixelsMade = 0;
   bool hurried = false;
