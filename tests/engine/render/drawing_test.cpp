@@ -357,7 +357,8 @@ TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeM
   };
   // Each frame stops once it has made its share, which its last large glyph may pass; the rest are
   // made small, at 20 pixels.
-  constexpr int kLargest = (176 + 2 * 46) * (176 + 2 * 46), kSmall = (20 + 2 * 7) * (20 + 2 * 7);
+  constexpr int kLargest = (176 + 2 * 46) * (176 + 2 * 46) + GlyphAtlas::kPixelsPerGlyph;
+  constexpr int kSmall = (20 + 2 * 7) * (20 + 2 * 7) + GlyphAtlas::kPixelsPerGlyph;
   constexpr int kMost = GlyphAtlas::kPixelsMadePerFrame + kLargest + 16 * kSmall;
   Display::DrawAndWait();
   const int early = ink();

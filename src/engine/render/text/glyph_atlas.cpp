@@ -65,7 +65,7 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
     return nullptr;
   }
   const GlyphImage image = ink.Grown((quarters + 3) / 4 + 2, float(quarters) / 4);
-  pixelsMade += image.width * image.height;
+  pixelsMade += image.width * image.height + kPixelsPerGlyph;
   Shelf* shelf = ShelfFor(image.width, image.height);
   if (!shelf) {
     painter.GetDevice().MustDraw();

@@ -13,8 +13,9 @@ class GlyphAtlas {
   static constexpr int kSize = 1024;
   // A window's frame makes no further glyph once it has made this many pixels of them, outlines
   // included, if another size stands in: text that grows asks for a new size in each frame, and a
-  // glyph of the largest size with the thickest outline takes about a millisecond.
-  static constexpr int kPixelsMadePerFrame = 64 << 10;
+  // glyph of the largest size with the thickest outline takes about a millisecond. Each glyph
+  // counts as this many more, for what making one costs besides its pixels: about as much as 3,000.
+  static constexpr int kPixelsMadePerFrame = 64 << 10, kPixelsPerGlyph = 4 << 10;
 
   const Texture texture;
 
@@ -24,7 +25,7 @@ class GlyphAtlas {
   // sprite's bounds are in ems about the pen. It is good until the next call; null for a blank.
   const Sprite* Get(Painter& painter, Font font, char32_t character, float screenSize,
                     float outline);
-  // The glyphs' pixels made in this frame so far.
+  // The glyphs' pixels made in this frame so far, each glyph's own counted as well.
   int PixelsMade() const { return pixelsMade; }
   // A picture has all its glyphs made; a window's frame only its share.
   void NewFrame(bool inHurry) {

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/assets.h"
 
@@ -41,18 +43,19 @@ GlyphImage GlyphImage::Grown(int margin, float radius) const {
   };
   // For each coverage that the rim has, and each row of the disc from its middle: how far from the
   // middle it is full, and where it ends; -1 for none. Worked out as they are first needed.
-  std::vector<std::vector<int>> full(256), ends(256);
+  std::vector<int> fulls(size_t(256) * side), ends(fulls.size());
+  std::array<bool, 256> known{};
+  const auto full = [&](uint8_t level, int dy) { return fulls[level * side + std::abs(dy)]; };
+  const auto end = [&](uint8_t level, int dy) { return ends[level * side + std::abs(dy)]; };
   const auto reaches = [&](uint8_t level) {
-    if (!full[level].empty()) return;
+    if (std::exchange(known[level], true)) return;
     const float covered = float(level) / 255.f;
-    full[level].resize(size_t(side));
-    ends[level].resize(size_t(side));
     // Both shrink row by row away from the middle.
     for (int dy = 0, inner = reach, outer = reach; dy <= reach; ++dy) {
       while (inner >= 0 && value(covered, inner, dy) < 255) --inner;
       while (outer >= 0 && value(covered, outer, dy) == 0) --outer;
-      full[level][dy] = inner;
-      ends[level][dy] = outer;
+      fulls[level * side + dy] = inner;
+      ends[level * side + dy] = outer;
     }
   };
 
@@ -85,16 +88,16 @@ GlyphImage GlyphImage::Grown(int margin, float radius) const {
               last = std::min(height - 1, y - margin + reach);
     for (int from = first; from <= last; ++from) {
       for (const int x : rims[from]) {
-        const int half = full[at(x, from)][std::abs(y - margin - from)];
+        const int half = full(at(x, from), y - margin - from);
         if (half < 0) continue;
         int& far = furthest[x + margin - half];
         far = std::max(far, x + margin + half);
       }
     }
     uint8_t* row = &grown.coverage[size_t(y) * grown.width];
-    for (int x = 0, end = -1; x < grown.width; ++x) {
-      end = std::max(end, furthest[x]);
-      if (x <= end) row[x] = 255;
+    for (int x = 0, reached = -1; x < grown.width; ++x) {
+      reached = std::max(reached, furthest[x]);
+      if (x <= reached) row[x] = 255;
     }
   }
 
@@ -110,16 +113,16 @@ GlyphImage GlyphImage::Grown(int margin, float radius) const {
       const uint8_t level = at(x, y);
       const float covered = float(level) / 255.f;
       for (int dy = -reach; dy <= reach; ++dy) {
-        const int middle = full[level][std::abs(dy)], end = ends[level][std::abs(dy)];
-        if (end < 0) continue;
+        const int middle = full(level, dy), last = end(level, dy);
+        if (last < 0) continue;
         const int centre = (y + dy + margin) * grown.width + x + margin;
         const auto partial = [&](int from, int to) {
           for (int i = open[centre + from]; i <= centre + to; i = open[i + 1]) {
             grown.coverage[i] = std::max(grown.coverage[i], value(covered, i - centre, dy));
           }
         };
-        partial(-end, -std::max(middle + 1, 1));
-        partial(middle + 1, end);
+        partial(-last, -std::max(middle + 1, 1));
+        partial(middle + 1, last);
       }
     }
   }
@@ -159,7 +162,8 @@ float Typeface::Kerning(char32_t first, char32_t second) const {
 }
 
 GlyphImage Typeface::Rasterise(char32_t character, int pixelSize) {
-  TTF_SetFontSize(drawing, pixelSize);
+  // Setting a size drops what the font had cached of the last.
+  if (std::exchange(drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(drawing, pixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
       TTF_RenderGlyph32_Blended(drawing, character, {255, 255, 255, 255}), SDL_FreeSurface);
   if (!line) return {};
