@@ -356,9 +356,9 @@ TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeM
     return inked;
   };
   // Each frame stops once it has made its share, which its last large glyph may pass; the rest are
-  // made small, at 20 pixels.
+  // made smaller, at 72 pixels.
   constexpr int kLargest = (176 + 2 * 46) * (176 + 2 * 46) + GlyphAtlas::kPixelsPerGlyph;
-  constexpr int kSmall = (20 + 2 * 7) * (20 + 2 * 7) + GlyphAtlas::kPixelsPerGlyph;
+  constexpr int kSmall = (72 + 2 * 20) * (72 + 2 * 20) + GlyphAtlas::kPixelsPerGlyph;
   constexpr int kMost = GlyphAtlas::kPixelsMadePerFrame + kLargest + 16 * kSmall;
   Display::DrawAndWait();
   const int early = ink();

@@ -1,5 +1,7 @@
 #include "engine/render/text/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/device.h"
 #include "engine/render/text/typeface.h"
 
@@ -45,8 +47,8 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
     return known->second.texture ? &known->second : nullptr;
   }
   if (!hurried || pixelsMade < kPixelsMadePerFrame) return Make(painter, keyAt(index));
-  // The frame has made its share: the nearest size made stands in, the larger first, or else the
-  // smallest, which costs little, is made.
+  // The frame has made its share: the nearest size made stands in, the larger first, or else one
+  // about a third as large is made, which costs about a tenth.
   for (int step = 1; step < std::ssize(kPixelSizes); ++step) {
     for (const int at : {index + step, index - step}) {
       if (at < 0 || at >= std::ssize(kPixelSizes)) continue;
@@ -54,7 +56,7 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
       if (near != sprites.end() && near->second.texture) return &near->second;
     }
   }
-  return Make(painter, keyAt(0));
+  return Make(painter, keyAt(std::max(0, index - 3)));
 }
 
 const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
