@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
 #include <optional>
@@ -22,11 +24,15 @@ namespace {
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 // Beyond this, loading a texture first drops the largest of those that are not on show.
 constexpr size_t kTextureBudget = 40 << 20;
+using Clock = std::chrono::steady_clock;
 // No further texture is begun once a frame has spent this long on loading.
-constexpr uint64_t kLoadingMsPerFrame = 12;
+constexpr Clock::duration kLoadingMsPerFrame = std::chrono::milliseconds(12);
 // And a window's frame spends at most this on decoding one larger than it was.
-constexpr uint64_t kGrowingMsPerFrame = 2;
-constexpr int kRowsPerUpload = 64;
+constexpr Clock::duration kGrowingMsPerFrame = std::chrono::milliseconds(2);
+// A texture is decoded, shrunk and uploaded a band of rows at a time, of about this many of the
+// file's pixels (a row at least): a fraction of a millisecond, so that a frame's share of the work
+// ends close to its budget.
+constexpr int kPixelsPerBand = 16 << 10;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 // Textures are decoded at a multiple of this share of their size, and again larger once they are
 // shown more than a little larger than that.
@@ -47,13 +53,6 @@ SDL_BlendMode BlendMode(bool premultiplied) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-void Premultiply(std::span<uint8_t> rgba) {
-  for (uint8_t* pixel = rgba.data(); pixel < rgba.data() + rgba.size(); pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int c = 0; c < 3; ++c) pixel[c] = uint8_t((pixel[c] * pixel[3] + 127) / 255);
-  }
 }
 
 // Adds the bytes to a fingerprint.
@@ -147,6 +146,7 @@ Vec2 Device::WindowSize() const {
 
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
+  glyphs.NewFrame(inHurry);
   drawCalls = 0;
   incomplete = unchanged = mustDraw = false;
   submits = 0;
@@ -449,6 +449,8 @@ struct Device::Decoding {
   std::optional<Shrinker> shrinker;
   Resident resident{{nullptr, SDL_DestroyTexture}, 0, 0};
   int shrunkWidth = 0, read = 0, written = 0;
+  // What the last band took.
+  Clock::duration band{};
 };
 
 std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter) {
@@ -476,21 +478,27 @@ std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Pa
   return decoding;
 }
 
-bool Device::Continue(Decoding& decoding, uint64_t deadline) {
+bool Device::Continue(Decoding& decoding, Clock::time_point deadline) {
   const int height = decoding.image.Height(), width = decoding.shrunkWidth;
-  while (decoding.read < height) {
-    if (SDL_GetTicks64() > deadline) return false;
-    const int count = std::min(kRowsPerUpload, height - decoding.read);
+  const int rowsPerBand = std::max(1, kPixelsPerBand / decoding.image.Width());
+  for (bool first = true; decoding.read < height; first = false) {
+    // A band is begun only if it should end in time, as the last did; but each call makes some
+    // headway.
+    const Clock::time_point start = Clock::now();
+    if (start > deadline || (!first && start + decoding.band > deadline)) return false;
+    const int count = std::min(rowsPerBand, height - decoding.read);
     const std::span<uint8_t> rows = decoding.image.ReadRows(count);
     decoding.read += count;
     if (premultiplied) Premultiply(rows);
     const std::span<const uint8_t> shrunk =
         decoding.resident.scale < 1 ? decoding.shrinker->Add(rows) : rows;
     const int done = int(shrunk.size() / (size_t(width) * 4));
-    if (done == 0) continue;
-    const SDL_Rect band{0, decoding.written, width, done};
-    SDL_UpdateTexture(decoding.resident.texture.get(), &band, shrunk.data(), width * 4);
-    decoding.written += done;
+    if (done > 0) {
+      const SDL_Rect band{0, decoding.written, width, done};
+      SDL_UpdateTexture(decoding.resident.texture.get(), &band, shrunk.data(), width * 4);
+      decoding.written += done;
+    }
+    decoding.band = Clock::now() - start;
   }
   return true;
 }
@@ -498,7 +506,7 @@ bool Device::Continue(Decoding& decoding, uint64_t deadline) {
 Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
   try {
     const std::unique_ptr<Decoding> decoding = Begin(texture, painter);
-    Continue(*decoding, UINT64_MAX);
+    Continue(*decoding, Clock::time_point::max());
     return std::move(decoding->resident);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
@@ -507,6 +515,9 @@ Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
 }
 
 bool Device::Regrow(const Painter& painter) {
+  // Beginning one is part of the frame's share.
+  const Clock::time_point deadline =
+      inHurry ? Clock::now() + kGrowingMsPerFrame : Clock::time_point::max();
   if (growing && !residents.contains(growing->texture)) growing.reset();
   for (auto entry = residents.begin(); !growing && entry != residents.end(); ++entry) {
     const auto need = needs.find(entry->first);
@@ -524,7 +535,6 @@ bool Device::Regrow(const Painter& painter) {
   }
   if (!growing) return false;
   try {
-    const uint64_t deadline = inHurry ? SDL_GetTicks64() + kGrowingMsPerFrame : UINT64_MAX;
     if (!Continue(*growing, deadline)) return false;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
@@ -542,11 +552,11 @@ bool Device::Regrow(const Painter& painter) {
 }
 
 bool Device::LoadMissing(const Painter& painter) {
-  const uint64_t deadline = SDL_GetTicks64() + kLoadingMsPerFrame;
+  const Clock::time_point deadline = Clock::now() + kLoadingMsPerFrame;
   for (const Painter::Batch& batch : painter.batches) {
     const Texture* texture = batch.texture;
     if (!texture || texture == &glyphs.texture || residents.contains(texture)) continue;
-    if (inHurry && SDL_GetTicks64() > deadline) return false;
+    if (inHurry && Clock::now() > deadline) return false;
     residents.emplace(texture, Load(*texture, painter));
     // What is kept may have been drawn with this texture at another size.
     steady.Forget();

@@ -4,6 +4,7 @@
 // drawing is just an alpha of zero, so it shares draw calls with normal drawing.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -89,8 +90,8 @@ class Device {
   // At the size that the painter shows it at, or at the file's if that is smaller.
   Resident Load(const Texture& texture, const Painter& painter);
   std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter);
-  // Decodes more of it, until it is done (true) or `deadline` passes.
-  bool Continue(Decoding& decoding, uint64_t deadline);
+  // Decodes more of it, until it is done (true) or the next band would end after `deadline`.
+  bool Continue(Decoding& decoding, std::chrono::steady_clock::time_point deadline);
   // Decodes again, larger, a texture that the frame shows larger than it was decoded; true once
   // that one is on show in its place.
   bool Regrow(const Painter& painter);

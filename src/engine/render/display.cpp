@@ -49,6 +49,9 @@ Event<Painter&>& Display::OnOverlay() { return current->overlay; }
 Event<const SDL_Event&>& Display::OnEvent() { return current->event; }
 int Display::DrawCalls() { return current->device ? current->device->DrawCalls() : 0; }
 size_t Display::TextureBytes() { return current->device ? current->device->TextureBytes() : 0; }
+int Display::GlyphPixelsMade() {
+  return current->device ? current->device->glyphs.PixelsMade() : 0;
+}
 void Display::CountOverdraw(bool on) { current->OpenDevice().CountOverdraw(on); }
 Overdraw Display::LastOverdraw() {
   return current->device ? current->device->LastOverdraw() : Overdraw{};

@@ -9,16 +9,16 @@ namespace brumax {
 PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
 PngReader::PngReader(std::string assetName)
-    : name(std::move(assetName)), content(Assets::Read(name)) {
+    : name(std::move(assetName)), file(Assets::Path(name), std::ios::binary) {
+  if (!file) throw AssetError(name, "", "the file is missing or can't be read");
   const auto fail = [](png_struct* png, const char* problem) {
     throw AssetError(static_cast<PngReader*>(png_get_error_ptr(png))->name, "", problem);
   };
   const auto read = [](png_struct* png, uint8_t* bytes, size_t count) {
-    PngReader& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-    if (self.content.copy(reinterpret_cast<char*>(bytes), count, self.position) < count) {
+    std::ifstream& file = static_cast<PngReader*>(png_get_io_ptr(png))->file;
+    if (!file.read(reinterpret_cast<char*>(bytes), std::streamsize(count))) {
       png_error(png, "the file is cut short");
     }
-    self.position += count;
   };
   png_struct* png = decoder.png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, nullptr);

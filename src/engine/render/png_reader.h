@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ class PngReader {
     png_info_def* info = nullptr;
   };
 
-  std::string name, content;
-  size_t position = 0;
+  std::string name;
+  // Read as the rows are, so that opening one costs nothing to speak of.
+  std::ifstream file;
   Decoder decoder;
   int width = 0, height = 0;
   std::vector<uint8_t> rows;

@@ -8,6 +8,9 @@
 
 namespace brumax {
 
+// Multiplies each pixel's colour by its alpha, rounded to the nearest: RGBA bytes, in place.
+void Premultiply(std::span<uint8_t> rgba);
+
 class Shrinker {
  public:
   // Neither size of the result may be larger than the picture's.

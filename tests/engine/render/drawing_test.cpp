@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -336,6 +339,45 @@ TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   });
   EXPECT_NE(alone.pixels, Display::Capture(100, 50, kBlue, [](Painter&) {}).pixels);
   EXPECT_EQ(alone.pixels, crowded.pixels);
+}
+
+TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {
+  Display::Resize(1400, 300);
+  float size = 176;
+  Display::OnOverlay().Add(&GameObject::Create("Banner"), [&](Painter& painter) {
+    TextLayout layout;
+    layout.Set("MONSTERS", {.font = Font::Heading, .size = size});
+    layout.Draw(painter, {{700, 150}, {700, 150}}, {}, {.color = kRed, .outline = 0.25f});
+  });
+  const auto ink = [] {
+    const Picture shown = Display::Shown();
+    int inked = 0;
+    for (size_t i = 0; i < shown.pixels.size(); i += 4) inked += shown.pixels[i] > 0;
+    return inked;
+  };
+  // Each frame stops once it has made its share, which its last large glyph may pass; the rest are
+  // made smaller, at 72 pixels.
+  constexpr int kLargest = (176 + 2 * 46) * (176 + 2 * 46) + GlyphAtlas::kPixelsPerGlyph;
+  constexpr int kSmall = (72 + 2 * 20) * (72 + 2 * 20) + GlyphAtlas::kPixelsPerGlyph;
+  constexpr int kMost = GlyphAtlas::kPixelsMadePerFrame + kLargest + 16 * kSmall;
+  Display::DrawAndWait();
+  const int early = ink();
+  int frames = 1, made = Display::GlyphPixelsMade();
+  for (; frames < 100 && Display::GlyphPixelsMade() > 0; ++frames) {
+    EXPECT_LT(Display::GlyphPixelsMade(), kMost);
+    Display::DrawAndWait();
+    made += Display::GlyphPixelsMade();
+  }
+  EXPECT_GT(frames, 3);
+  EXPECT_GT(made, 3 * GlyphAtlas::kPixelsMadePerFrame);
+  // Meanwhile the text was all there. So it is when it grows: the sizes made stand in.
+  EXPECT_NEAR(early, ink(), ink() / 10);
+  size = 100;
+  Display::DrawAndWait();
+  size = 150;
+  Display::DrawAndWait();
+  EXPECT_LT(Display::GlyphPixelsMade(), kMost);
+  EXPECT_NEAR(ink(), early * std::pow(150.f / 176, 2), early / 10);
 }
 
 }  // namespace

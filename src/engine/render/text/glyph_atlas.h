@@ -11,25 +11,44 @@ namespace brumax {
 class GlyphAtlas {
  public:
   static constexpr int kSize = 1024;
+  // A window's frame makes no further glyph once it has made this many pixels of them, outlines
+  // included, if another size stands in: text that grows asks for a new size in each frame, and a
+  // glyph of the largest size with the thickest outline takes about a millisecond. Each glyph
+  // counts as this many more, for what making one costs besides its pixels: about as much as 3,000.
+  static constexpr int kPixelsMadePerFrame = 64 << 10, kPixelsPerGlyph = 4 << 10;
 
   const Texture texture;
 
-  // A glyph fit to be shown `screenSize` pixels to the em, or its outline `outline` ems thick. The
+  // A glyph fit to be shown `screenSize` pixels to the em, or its outline `outline` ems thick: once
+  // a window's frame has made its share of glyphs, one of another size, which a later frame
+  // replaces. The
   // sprite's bounds are in ems about the pen. It is good until the next call; null for a blank.
   const Sprite* Get(Painter& painter, Font font, char32_t character, float screenSize,
                     float outline);
+  // The glyphs' pixels made in this frame so far, each glyph's own counted as well.
+  int PixelsMade() const { return pixelsMade; }
+  // A picture has all its glyphs made; a window's frame only its share.
+  void NewFrame(bool inHurry) {
+    pixelsMade = 0;
+    hurried = inHurry;
+  }
 
  private:
   struct Shelf {
     int y, height, used;
   };
 
+  // By font, character, pixel size and outline in quarter pixels.
+  using Key = std::tuple<Font, char32_t, int, int>;
+
   // Null if the texture is full.
   Shelf* ShelfFor(int width, int height);
+  const Sprite* Make(Painter& painter, const Key& key);
 
-  // By font, character, pixel size and outline in quarter pixels.
-  std::map<std::tuple<Font, char32_t, int, int>, Sprite> sprites;
+  std::map<Key, Sprite> sprites;
   std::vector<Shelf> shelves;
+  int pixelsMade = 0;
+  bool hurried = false;
 };
 
 }  // namespace brumax

@@ -2,7 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/assets.h"
 
@@ -24,24 +28,101 @@ TTF_Font* Open(const char* file) {
 GlyphImage GlyphImage::Grown(int margin, float radius) const {
   GlyphImage grown{width + 2 * margin, height + 2 * margin, origin + float(margin)};
   grown.coverage.resize(size_t(grown.width) * grown.height);
-  const int reach = int(std::ceil(radius));
-  const auto isSolid = [this](int x, int y) {
-    return x >= 0 && y >= 0 && x < width && y < height && coverage[y * width + x] == 255;
+  // Each pixel of the shape raises those about it to its coverage plus the radius less their
+  // distance. Near it that is full and far off nothing, so the full middles of the discs are
+  // filled as spans of rows, and only what is left of their rims is worked out pixel by pixel.
+  const int reach = int(std::ceil(radius)), side = reach + 1;
+  std::vector<float> distances(size_t(side) * side);
+  for (int dy = 0; dy <= reach; ++dy) {
+    for (int dx = 0; dx <= reach; ++dx)
+      distances[dy * side + dx] = std::sqrt(float(dx * dx + dy * dy));
+  }
+  const auto value = [&](float covered, int dx, int dy) {
+    const float grownBy = Clamp01(radius + covered - distances[std::abs(dy) * side + std::abs(dx)]);
+    return uint8_t(grownBy * 255 + 0.5f);
   };
+  // For each coverage that the rim has, and each row of the disc from its middle: how far from the
+  // middle it is full, and where it ends; -1 for none. Worked out as they are first needed.
+  std::vector<int> fulls(size_t(256) * side), ends(fulls.size());
+  std::array<bool, 256> known{};
+  const auto full = [&](uint8_t level, int dy) { return fulls[level * side + std::abs(dy)]; };
+  const auto end = [&](uint8_t level, int dy) { return ends[level * side + std::abs(dy)]; };
+  const auto reaches = [&](uint8_t level) {
+    if (std::exchange(known[level], true)) return;
+    const float covered = float(level) / 255.f;
+    // Both shrink row by row away from the middle.
+    for (int dy = 0, inner = reach, outer = reach; dy <= reach; ++dy) {
+      while (inner >= 0 && value(covered, inner, dy) < 255) --inner;
+      while (outer >= 0 && value(covered, outer, dy) == 0) --outer;
+      fulls[level * side + dy] = inner;
+      ends[level * side + dy] = outer;
+    }
+  };
+
+  const auto at = [this](int x, int y) { return coverage[size_t(y) * width + x]; };
+  const auto isSolid = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && at(x, y) == 255;
+  };
+  // The rim's pixels, row by row of the shape.
+  std::vector<std::vector<int>> rims(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const float covered = coverage[y * width + x] / 255.f;
-      if (covered == 0) continue;
-      // Only the rim of the shape needs a disc drawn around it.
-      const bool inside =
-          isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
-      const int spread = inside ? 0 : reach;
-      for (int dy = -spread; dy <= spread; ++dy) {
-        for (int dx = -spread; dx <= spread; ++dx) {
-          const float value = Clamp01(radius + covered - std::sqrt(float(dx * dx + dy * dy)));
-          uint8_t& pixel = grown.coverage[(y + dy + margin) * grown.width + x + dx + margin];
-          pixel = std::max(pixel, uint8_t(value * 255 + 0.5f));
-        }
+      const uint8_t level = at(x, y);
+      if (level == 0) continue;
+      if (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)) {
+        uint8_t& pixel = grown.coverage[size_t(y + margin) * grown.width + x + margin];
+        pixel = std::max(pixel, value(float(level) / 255.f, 0, 0));
+      } else {
+        reaches(level);
+        rims[y].push_back(x);
+      }
+    }
+  }
+
+  // The full middles, a row of the result at a time: every span that starts at a column ends no
+  // further than the furthest of them.
+  std::vector<int> furthest(size_t(grown.width));
+  for (int y = 0; y < grown.height; ++y) {
+    std::ranges::fill(furthest, -1);
+    const int first = std::max(0, y - margin - reach),
+              last = std::min(height - 1, y - margin + reach);
+    for (int from = first; from <= last; ++from) {
+      for (const int x : rims[from]) {
+        const int half = full(at(x, from), y - margin - from);
+        if (half < 0) continue;
+        int& far = furthest[x + margin - half];
+        far = std::max(far, x + margin + half);
+      }
+    }
+    uint8_t* row = &grown.coverage[size_t(y) * grown.width];
+    for (int x = 0, reached = -1; x < grown.width; ++x) {
+      reached = std::max(reached, furthest[x]);
+      if (x <= reached) row[x] = 255;
+    }
+  }
+
+  // What is left: the rims' pixels that no full middle reached. For each pixel of the result, the
+  // first at or after it in its row that is not full.
+  std::vector<int> open(grown.coverage.size() + 1);
+  open.back() = int(grown.coverage.size());
+  for (int i = int(grown.coverage.size()) - 1; i >= 0; --i) {
+    open[i] = grown.coverage[i] < 255 ? i : open[i + 1];
+  }
+  for (int y = 0; y < height; ++y) {
+    for (const int x : rims[y]) {
+      const uint8_t level = at(x, y);
+      const float covered = float(level) / 255.f;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        const int middle = full(level, dy), last = end(level, dy);
+        if (last < 0) continue;
+        const int centre = (y + dy + margin) * grown.width + x + margin;
+        const auto partial = [&](int from, int to) {
+          for (int i = open[centre + from]; i <= centre + to; i = open[i + 1]) {
+            grown.coverage[i] = std::max(grown.coverage[i], value(covered, i - centre, dy));
+          }
+        };
+        partial(-last, -std::max(middle + 1, 1));
+        partial(middle + 1, last);
       }
     }
   }
@@ -81,7 +162,8 @@ float Typeface::Kerning(char32_t first, char32_t second) const {
 }
 
 GlyphImage Typeface::Rasterise(char32_t character, int pixelSize) {
-  TTF_SetFontSize(drawing, pixelSize);
+  // Setting a size drops what the font had cached of the last.
+  if (std::exchange(drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(drawing, pixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
       TTF_RenderGlyph32_Blended(drawing, character, {255, 255, 255, 255}), SDL_FreeSurface);
   if (!line) return {};

@@ -40,6 +40,7 @@ class Typeface {
   _TTF_Font* measuring;
   _TTF_Font* drawing;
   float capHeight = 0;
+  int drawingSize = 0;
   std::unordered_map<char32_t, float> advances;
 };
 
