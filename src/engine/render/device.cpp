@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <glm/mat2x2.hpp>
@@ -225,6 +226,7 @@ void Device::Submit(const Painter& painter) {
   }
   // All of this frame's own work but drawing it is done.
   ShowHandedOver();
+  WriteGlyphs();
   if (unchanged) {
     // One being decoded larger is finished all the same, and then shown.
     if (growing && Regrow(painter)) lastPrint = 0;
@@ -392,14 +394,21 @@ Overdraw Device::Count(const Painter& painter) const {
 }
 
 void Device::WriteGlyph(int x, int y, int width, int height, const std::vector<uint8_t>& coverage) {
-  std::vector<SDL_Color> pixels;
-  pixels.reserve(coverage.size());
+  glyphsToWrite.push_back({x, y, width, height, glyphPixels.size()});
   for (const uint8_t alpha : coverage) {
     const uint8_t white = premultiplied ? alpha : 255;
-    pixels.push_back({white, white, white, alpha});
+    const SDL_Color pixel{white, white, white, alpha};
+    glyphPixels.push_back(std::bit_cast<uint32_t>(pixel));
   }
-  const SDL_Rect place{x, y, width, height};
-  SDL_UpdateTexture(glyphTexture.get(), &place, pixels.data(), width * 4);
+}
+
+void Device::WriteGlyphs() {
+  for (const Glyph& glyph : glyphsToWrite) {
+    const SDL_Rect place{glyph.x, glyph.y, glyph.width, glyph.height};
+    SDL_UpdateTexture(glyphTexture.get(), &place, &glyphPixels[glyph.firstPixel], glyph.width * 4);
+  }
+  glyphsToWrite.clear();
+  glyphPixels.clear();
 }
 
 Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {

@@ -48,7 +48,8 @@ class Device {
 
   // Draws the painter's batches.
   void Submit(const Painter& painter);
-  // Writes white pixels of the given alphas into the glyph atlas's texture.
+  // Writes white pixels of the given alphas into the glyph atlas's texture, before the painter's
+  // batches are drawn.
   void WriteGlyph(int x, int y, int width, int height, const std::vector<uint8_t>& coverage);
   // False only on SDL's software renderer, which can't blend that way.
   bool IsPremultiplied() const { return premultiplied; }
@@ -123,6 +124,15 @@ class Device {
   bool handedOver = false;
   int framesShown = 0;
   Owned<SDL_Texture> glyphTexture;
+  // Glyphs written since the last batches were drawn: the frame on its way to the screen may still
+  // be reading the atlas, and writing it then would wait for that frame.
+  struct Glyph {
+    int x, y, width, height;
+    size_t firstPixel;
+  };
+  std::vector<Glyph> glyphsToWrite;
+  std::vector<uint32_t> glyphPixels;
+  void WriteGlyphs();
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
   std::unique_ptr<Decoding> growing;
