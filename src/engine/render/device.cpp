@@ -62,6 +62,14 @@ uint64_t Hash(uint64_t print, const void* data, size_t size) {
   return print;
 }
 
+// Textures destroyed so far, by any device.
+uint64_t destroyedTextures = 0;
+
+void DestroyTexture(SDL_Texture* texture) {
+  SDL_DestroyTexture(texture);
+  ++destroyedTextures;
+}
+
 uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
 
 // Screen pixels per texture pixel of a triangle whose texture coordinates are in texture pixels.
@@ -115,7 +123,11 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
                SDL_DestroyRenderer),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
       unseen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
-      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
+      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)),
+      blank(Create(1, 1, SDL_TEXTUREACCESS_STATIC)),
+      scratch(Create(1, 1, SDL_TEXTUREACCESS_TARGET)) {
+  const uint32_t clear = 0;
+  SDL_UpdateTexture(blank.get(), nullptr, &clear, sizeof clear);
   SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
@@ -215,6 +227,7 @@ void Device::Submit(const Painter& painter) {
   const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
+  if (destroyedTextures != releasedTextures) LetGoOfDestroyed();
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
   const bool watched = first && inHurry && !mustDraw && !countingOverdraw;
@@ -353,6 +366,20 @@ bool Device::KeepSteady(const Painter& painter) {
   return true;
 }
 
+void Device::LetGoOfDestroyed() {
+  // Once anything has been drawn into a texture, Mesa's software renderer may hold on to destroyed
+  // textures until something is drawn into one again, and then to those bound at that moment: the
+  // menu's stayed through the battle after it, 20 MB. So something is drawn into a pixel of its
+  // own, with only a transparent pixel bound, itself drawn where it changes nothing.
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderCopy(renderer.get(), blank.get(), nullptr, &corner);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), scratch.get());
+  SDL_RenderClear(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), target);
+  releasedTextures = destroyedTextures;
+}
+
 void Device::DrawKept() {
   SDL_RenderGeometry(renderer.get(), kept.get(), keptVertices.data(), int(keptVertices.size()),
                      keptIndices.data(), int(keptIndices.size()));
@@ -408,7 +435,7 @@ Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
            "make a texture");
   SDL_SetTextureBlendMode(texture, BlendMode(premultiplied));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {texture, SDL_DestroyTexture};
+  return {texture, DestroyTexture};
 }
 
 // The texture pixels of a piece's first triangle, in a texture of `size`.

@@ -110,6 +110,8 @@ class Device {
   // shows; false if they are to be drawn as they are this frame.
   bool KeepSteady(const Painter& painter);
   void DrawKept();
+  // Lets the renderer free what it still holds of the textures destroyed so far.
+  void LetGoOfDestroyed();
   void MakeRoom(size_t bytes);
 
   Video video;
@@ -123,6 +125,9 @@ class Device {
   bool handedOver = false;
   int framesShown = 0;
   Owned<SDL_Texture> glyphTexture;
+  // One transparent pixel, and one pixel to draw into.
+  Owned<SDL_Texture> blank, scratch;
+  uint64_t releasedTextures = 0;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
   std::unique_ptr<Decoding> growing;
