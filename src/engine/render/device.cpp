@@ -227,7 +227,6 @@ void Device::Submit(const Painter& painter) {
   const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
-  if (destroyedTextures != releasedTextures) LetGoOfDestroyed();
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
   const bool watched = first && inHurry && !mustDraw && !countingOverdraw;
@@ -238,6 +237,7 @@ void Device::Submit(const Painter& painter) {
   }
   // All of this frame's own work but drawing it is done.
   ShowHandedOver();
+  if (destroyedTextures != releasedTextures) LetGoOfDestroyed();
   if (unchanged) {
     // One being decoded larger is finished all the same, and then shown.
     if (growing && Regrow(painter)) lastPrint = 0;
