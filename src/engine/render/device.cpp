@@ -40,6 +40,8 @@ constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed =
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
+// The frames that let go of destroyed textures, from the one in which they are destroyed.
+constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
 
 template <typename T>
@@ -237,7 +239,11 @@ void Device::Submit(const Painter& painter) {
   }
   // All of this frame's own work but drawing it is done.
   ShowHandedOver();
-  if (destroyedTextures != releasedTextures) LetGoOfDestroyed();
+  if (destroyedTextures != releasedTextures) framesToLetGo = kFramesLettingGo;
+  if (framesToLetGo > 0) {
+    --framesToLetGo;
+    LetGoOfDestroyed();
+  }
   if (unchanged) {
     // One being decoded larger is finished all the same, and then shown.
     if (growing && Regrow(painter)) lastPrint = 0;
@@ -368,9 +374,10 @@ bool Device::KeepSteady(const Painter& painter) {
 
 void Device::LetGoOfDestroyed() {
   // Once anything has been drawn into a texture, Mesa's software renderer may hold on to destroyed
-  // textures until something is drawn into one again, and then to those bound at that moment: the
-  // menu's stayed through the battle after it, 20 MB. So something is drawn into a pixel of its
-  // own, with only a transparent pixel bound, itself drawn where it changes nothing.
+  // textures until something is drawn into one again: the menu's stayed through the battle after
+  // it, 20 MB. So something is drawn into a pixel of its own, with only a transparent pixel bound,
+  // itself drawn where it changes nothing; in the frame of their end and in the next ones, since
+  // once frames overlap one such drawing was not always enough.
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderCopy(renderer.get(), blank.get(), nullptr, &corner);
   SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());

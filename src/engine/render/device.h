@@ -128,6 +128,7 @@ class Device {
   // One transparent pixel, and one pixel to draw into.
   Owned<SDL_Texture> blank, scratch;
   uint64_t releasedTextures = 0;
+  int framesToLetGo = 0;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
   std::unique_ptr<Decoding> growing;
