@@ -343,6 +343,8 @@ TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
   ASSERT_EQ(Display::DrawCalls(), 2) << "the world and the kept menu";
   const size_t sheet = Display::TextureBytes(), held = LargeBlockBytes();
   ASSERT_GT(sheet, 4u << 20);
+  // The sanitizers' allocator tells nothing of its blocks.
+  if (held < sheet) GTEST_SKIP() << "the allocator does not count its large blocks";
   engine->Open("Second");
   Square(GameObject::Create("Square"), kRed);
   for (int frame = 0; frame < 3; ++frame) Display::DrawAndWait();
