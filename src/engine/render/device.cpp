@@ -41,6 +41,8 @@ constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed =
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
+// The frames that let go of destroyed textures, from the one in which they are destroyed.
+constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
 
 template <typename T>
@@ -61,6 +63,14 @@ uint64_t Hash(uint64_t print, const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   for (size_t i = 0; i < size; ++i) print = (print ^ bytes[i]) * 1099511628211u;
   return print;
+}
+
+// Textures destroyed so far, by any device.
+uint64_t destroyedTextures = 0;
+
+void DestroyTexture(SDL_Texture* texture) {
+  SDL_DestroyTexture(texture);
+  ++destroyedTextures;
 }
 
 uint8_t Byte(float value) { return uint8_t(Clamp01(value) * 255 + 0.5f); }
@@ -116,7 +126,11 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
                SDL_DestroyRenderer),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
       unseen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
-      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)) {
+      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)),
+      blank(Create(1, 1, SDL_TEXTUREACCESS_STATIC)),
+      scratch(Create(1, 1, SDL_TEXTUREACCESS_TARGET)) {
+  const uint32_t clear = 0;
+  SDL_UpdateTexture(blank.get(), nullptr, &clear, sizeof clear);
   SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(premultiplied));
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
@@ -227,6 +241,11 @@ void Device::Submit(const Painter& painter) {
   // All of this frame's own work but drawing it is done.
   ShowHandedOver();
   WriteGlyphs();
+  if (destroyedTextures != releasedTextures) framesToLetGo = kFramesLettingGo;
+  if (framesToLetGo > 0) {
+    --framesToLetGo;
+    LetGoOfDestroyed();
+  }
   if (unchanged) {
     // One being decoded larger is finished all the same, and then shown.
     if (growing && Regrow(painter)) lastPrint = 0;
@@ -355,6 +374,21 @@ bool Device::KeepSteady(const Painter& painter) {
   return true;
 }
 
+void Device::LetGoOfDestroyed() {
+  // Once anything has been drawn into a texture, Mesa's software renderer may hold on to destroyed
+  // textures until something is drawn into one again: the menu's stayed through the battle after
+  // it, 20 MB. So something is drawn into a pixel of its own, with only a transparent pixel bound,
+  // itself drawn where it changes nothing; in the frame of their end and in the next ones, since
+  // once frames overlap one such drawing was not always enough.
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderCopy(renderer.get(), blank.get(), nullptr, &corner);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), scratch.get());
+  SDL_RenderClear(renderer.get());
+  SDL_SetRenderTarget(renderer.get(), target);
+  releasedTextures = destroyedTextures;
+}
+
 void Device::DrawKept() {
   SDL_RenderGeometry(renderer.get(), kept.get(), keptVertices.data(), int(keptVertices.size()),
                      keptIndices.data(), int(keptIndices.size()));
@@ -417,7 +451,7 @@ Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
            "make a texture");
   SDL_SetTextureBlendMode(texture, BlendMode(premultiplied));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {texture, SDL_DestroyTexture};
+  return {texture, DestroyTexture};
 }
 
 // The texture pixels of a piece's first triangle, in a texture of `size`.

@@ -111,6 +111,8 @@ class Device {
   // shows; false if they are to be drawn as they are this frame.
   bool KeepSteady(const Painter& painter);
   void DrawKept();
+  // Lets the renderer free what it still holds of the textures destroyed so far.
+  void LetGoOfDestroyed();
   void MakeRoom(size_t bytes);
 
   Video video;
@@ -133,6 +135,10 @@ class Device {
   std::vector<Glyph> glyphsToWrite;
   std::vector<uint32_t> glyphPixels;
   void WriteGlyphs();
+  // One transparent pixel, and one pixel to draw into.
+  Owned<SDL_Texture> blank, scratch;
+  uint64_t releasedTextures = 0;
+  int framesToLetGo = 0;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
   std::unique_ptr<Decoding> growing;

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cmath>
 
 #include "engine/core/assets.h"
@@ -323,6 +325,31 @@ TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
   // menu into the texture, then the world and the texture alone, or with the badge's square of the
   // menu drawn again.
   EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 3, 3, 2}));
+}
+
+// What the allocator holds in blocks of their own, as large textures are.
+size_t LargeBlockBytes() { return mallinfo2().hblkhd; }
+
+TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
+    painter.DrawSprite(aurora, Affine::Of({120, 60}, 0, Vec2(27)));
+  });
+  for (int frame = 0; frame < 8; ++frame) {
+    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+    Display::DrawAndWait();
+  }
+  ASSERT_EQ(Display::DrawCalls(), 2) << "the world and the kept menu";
+  const size_t sheet = Display::TextureBytes(), held = LargeBlockBytes();
+  ASSERT_GT(sheet, 4u << 20);
+  // The sanitizers' allocator tells nothing of its blocks.
+  if (held < sheet) GTEST_SKIP() << "the allocator does not count its large blocks";
+  engine->Open("Second");
+  Square(GameObject::Create("Square"), kRed);
+  for (int frame = 0; frame < 3; ++frame) Display::DrawAndWait();
+  EXPECT_EQ(Display::TextureBytes(), 0u);
+  EXPECT_LT(LargeBlockBytes() + sheet, held + (1u << 20));
 }
 
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
