@@ -6,8 +6,6 @@ namespace brumax {
 namespace {
 
 constexpr int kBits = 64;
-// Rows share a band while none of them is narrower than the band by more than this, in pixels.
-constexpr int kBandSlack = 6;
 
 // The pixels whose centres lie within [from, to], and those whose centres lie strictly inside: on
 // an edge, the rasteriser may give a centre to either side.
@@ -71,58 +69,35 @@ bool Occlusion::Hidden(const Rect& area) const {
   return true;
 }
 
-void Occlusion::Bands(const Rect& area, int margin, bool single, std::vector<Rect>& bands) const {
-  bands.clear();
+Rect Occlusion::Uncovered(const Rect& area, int margin) const {
   const Rect pixels = Pixels(area);
   const int left = int(pixels.min.x), right = int(pixels.max.x);
-  const int bottom = int(pixels.min.y), top = int(pixels.max.y);
-  if (left >= right) return;
-  // The open columns of each row, then as wide as the rows within `margin` of it and `margin` more.
-  static std::vector<Span> shown, kept;
-  shown.clear();
-  for (int row = bottom; row < top; ++row) {
-    const int first = FirstOpen(row, left, right);
-    shown.push_back(first < 0 ? Span{right, left} : Span{first, LastOpen(row, first, right) + 1});
-  }
-  kept.assign(shown.size(), Span{right, left});
-  for (int i = 0; i < std::ssize(shown); ++i) {
-    if (shown[i].first >= shown[i].end) continue;
-    for (int j = std::max(i - margin, 0); j <= std::min(i + margin, int(shown.size()) - 1); ++j) {
-      kept[j] = {std::max(std::min(kept[j].first, shown[i].first - margin), left),
-                 std::min(std::max(kept[j].end, shown[i].end + margin), right)};
+  int bottom = int(pixels.min.y), top = int(pixels.max.y) - 1;
+  // The lowest and the highest rows with a pixel open, and between them the columns.
+  int first = right, last = left - 1;
+  const auto take = [&](int row) {
+    const int open = FirstOpen(row, left, right);
+    if (open < 0) return false;
+    first = std::min(first, open);
+    last = std::max(last, LastOpen(row, open, right));
+    return true;
+  };
+  while (bottom <= top && !take(bottom)) ++bottom;
+  if (bottom > top) return {};
+  while (top > bottom && !take(top)) --top;
+  // Rows between can only widen the columns, until they reach the area's sides.
+  for (int row = bottom + 1; row < top && (first > left || last < right - 1); ++row) {
+    if (first > left) {
+      if (const int open = FirstOpen(row, left, first); open >= 0) first = open;
     }
-  }
-  // Each band: its rows from `from`, its columns, and the width of its narrowest row.
-  bool banding = false;
-  int from = 0, narrowest = 0;
-  Span band{};
-  const auto wide = [](const Span& span) { return span.end - span.first; };
-  for (int i = 0; i <= std::ssize(kept); ++i) {
-    const bool end = i == std::ssize(kept), empty = end || kept[i].first >= kept[i].end;
-    if (single && empty && !end) continue;
-    if (banding && !empty) {
-      const Span joined{std::min(band.first, kept[i].first), std::max(band.end, kept[i].end)};
-      const int thinnest = std::min(narrowest, wide(kept[i]));
-      if (single || wide(joined) - thinnest <= kBandSlack) {
-        band = joined;
-        narrowest = thinnest;
-        continue;
-      }
-    }
-    if (banding) {
-      bands.push_back(
-          {{float(band.first), float(bottom + from)}, {float(band.end), float(bottom + i)}});
-    }
-    banding = !empty;
-    if (banding) from = i, band = kept[i], narrowest = wide(kept[i]);
+    if (last < right - 1) last = std::max(last, LastOpen(row, last + 1, right));
   }
   // Sides at the area's edge cut nothing.
-  for (Rect& each : bands) {
-    if (each.min.x <= float(left)) each.min.x = -INFINITY;
-    if (each.max.x >= float(right)) each.max.x = INFINITY;
-    if (each.min.y <= float(bottom)) each.min.y = -INFINITY;
-    if (each.max.y >= float(top)) each.max.y = INFINITY;
-  }
+  const auto side = [](int at, int edge, float beyond) { return at == edge ? beyond : float(at); };
+  return {{side(std::max(first - margin, left), left, -INFINITY),
+           side(std::max(bottom - margin, int(pixels.min.y)), int(pixels.min.y), -INFINITY)},
+          {side(std::min(last + 1 + margin, right), right, INFINITY),
+           side(std::min(top + 1 + margin, int(pixels.max.y)), int(pixels.max.y), INFINITY)}};
 }
 
 void Occlusion::Cover(const Rect& area) {

@@ -250,99 +250,93 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
   const bool opaque = paint.blend == Blend::Normal &&
                       std::ranges::all_of(made, [](const auto& v) { return v.color[3] == 255; });
   const Rect* solid = shape.solid;
-  pieces.push_back(
-      {.texture = sprite ? sprite->texture : nullptr,
-       .clip = clips.back(),
-       .covered = covered,
-       .solid = !opaque || !solid ? Rect{}
-                : upright         ? toScreen.Bounds(*solid)
-                                  : Inscribed(toScreen, *solid),
-       .firstVertex = first,
-       .endVertex = int(screenVertices.size()),
-       .firstIndex = int(pieceIndices.size()),
-       .endIndex = int(pieceIndices.size() + indices.size()),
-       .convex = shape.convex,
-       .plain = std::ranges::all_of(
-           made,
-           [&](const ScreenVertex& v) { return std::equal(v.color, v.color + 4, made[0].color); }),
-       .upright = upright,
-       .stretched = stretching});
+  pieces.push_back({.texture = sprite ? sprite->texture : nullptr,
+                    .clip = clips.back(),
+                    .covered = covered,
+                    .solid = !opaque || !solid ? Rect{}
+                             : upright         ? toScreen.Bounds(*solid)
+                                               : Inscribed(toScreen, *solid),
+                    .firstVertex = first,
+                    .endVertex = int(screenVertices.size()),
+                    .firstIndex = int(pieceIndices.size()),
+                    .endIndex = int(pieceIndices.size() + indices.size()),
+                    .convex = shape.convex,
+                    .upright = upright,
+                    .stretched = stretching});
   pieceIndices.insert(pieceIndices.end(), indices.begin(), indices.end());
 }
 
 void Painter::Cull() {
   const Vec2 size = clips.front().max;
   Occlusion occlusion(int(size.x), int(size.y));
-  cuts.clear();
   cutVertices.clear();
-  static std::vector<Rect> bands;
+  bool cut = false;
   for (Piece& piece : std::views::reverse(pieces)) {
     const Rect clip = Rounded(piece.clip);
     const Rect area = Intersection(piece.covered, clip);
-    if (piece.convex) {
-      // A cut across a turned side could move that side's pixels where they meet, so it is made a
-      // pixel inside what is hidden. Upright sides stay where they are. Colours at a cut are
-      // rounded, so a gradient is cut only where what shows of it ends.
-      occlusion.Bands(area, piece.upright ? 0 : kCutMargin, !piece.plain, bands);
-      const bool whole = bands.size() == 1 && glm::all(glm::isinf(bands[0].min)) &&
-                         glm::all(glm::isinf(bands[0].max));
-      if (!bands.empty() && !whole) Cut(piece, bands);
-    }
-    if (piece.convex ? bands.empty() : occlusion.Hidden(area)) {
+    if (!piece.convex && occlusion.Hidden(area)) {
       piece.endIndex = piece.firstIndex;
       continue;
     }
+    if (piece.convex) {
+      // A cut across a turned side could move that side's pixels where they meet, so it is made a
+      // pixel inside what is hidden. Upright sides stay where they are.
+      const Rect open = occlusion.Uncovered(area, piece.upright ? 0 : kCutMargin);
+      if (open.max.x <= open.min.x) {
+        piece.endIndex = piece.firstIndex;
+        continue;
+      }
+      if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
+        Cut(piece, open);
+        cut = true;
+      }
+    }
     occlusion.Cover(Intersection(piece.solid, clip));
   }
-  if (!cuts.empty()) Settle();
+  if (cut) Settle();
 }
 
-void Painter::Cut(Piece& piece, std::span<const Rect> bands) {
+void Painter::Cut(Piece& piece, const Rect& within) {
   const float height = clips.front().max.y;
   static std::vector<ScreenVertex> outline, kept;
-  piece.firstCut = int(cuts.size());
-  Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Rect& band : bands) {
-    outline.assign(screenVertices.begin() + piece.firstVertex,
-                   screenVertices.begin() + piece.endVertex);
-    // Sutherland and Hodgman's way: each side of the band in turn cuts the outline so far. The
-    // screen's vertices have y down.
-    const float bounds[4] = {band.min.x, -band.max.x, height - band.max.y, band.min.y - height};
-    for (int side = 0; side < 4 && !outline.empty(); ++side) {
-      if (std::isinf(bounds[side])) continue;
-      const int axis = side / 2;
-      const float sign = side % 2 ? -1.f : 1.f;
-      // How far inside the side a vertex lies.
-      const auto inside = [&](const ScreenVertex& v) {
-        return v.position[axis] * sign - bounds[side];
-      };
-      kept.clear();
-      for (size_t i = 0; i < outline.size(); ++i) {
-        const ScreenVertex& from = outline[i];
-        const ScreenVertex& to = outline[(i + 1) % outline.size()];
-        const float a = inside(from), b = inside(to);
-        if (a >= 0) kept.push_back(from);
-        if ((a >= 0) == (b >= 0)) continue;
-        const float along = a / (a - b);
-        ScreenVertex met = from;
-        met.position = Lerp(from.position, to.position, along);
-        met.position[axis] = bounds[side] * sign;
-        met.uv = Lerp(from.uv, to.uv, along);
-        for (int c = 0; c < 4; ++c) {
-          met.color[c] = uint8_t(Lerp<float>(from.color[c], to.color[c], along) + 0.5f);
-        }
-        kept.push_back(met);
+  outline.assign(screenVertices.begin() + piece.firstVertex,
+                 screenVertices.begin() + piece.endVertex);
+  // Sutherland and Hodgman's way: each side of the rectangle in turn cuts the outline so far. The
+  // screen's vertices have y down.
+  const float bounds[4] = {within.min.x, -within.max.x, height - within.max.y,
+                           within.min.y - height};
+  for (int side = 0; side < 4 && !outline.empty(); ++side) {
+    if (std::isinf(bounds[side])) continue;
+    const int axis = side / 2;
+    const float sign = side % 2 ? -1.f : 1.f;
+    // How far inside the side a vertex lies.
+    const auto inside = [&](const ScreenVertex& v) {
+      return v.position[axis] * sign - bounds[side];
+    };
+    kept.clear();
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const ScreenVertex& from = outline[i];
+      const ScreenVertex& to = outline[(i + 1) % outline.size()];
+      const float a = inside(from), b = inside(to);
+      if (a >= 0) kept.push_back(from);
+      if ((a >= 0) == (b >= 0)) continue;
+      const float along = a / (a - b);
+      ScreenVertex met = from;
+      met.position = Lerp(from.position, to.position, along);
+      met.position[axis] = bounds[side] * sign;
+      met.uv = Lerp(from.uv, to.uv, along);
+      for (int c = 0; c < 4; ++c) {
+        met.color[c] = uint8_t(Lerp<float>(from.color[c], to.color[c], along) + 0.5f);
       }
-      std::swap(outline, kept);
+      kept.push_back(met);
     }
-    if (outline.size() < 3) continue;
-    cuts.push_back({int(cutVertices.size()), int(cutVertices.size() + outline.size())});
-    cutVertices.insert(cutVertices.end(), outline.begin(), outline.end());
-    reach = {glm::min(reach.min, band.min), glm::max(reach.max, band.max)};
+    std::swap(outline, kept);
   }
-  piece.endCut = int(cuts.size());
-  piece.covered = Intersection(piece.covered, reach);
-  if (piece.endCut == piece.firstCut) piece.endIndex = piece.firstIndex;
+  piece.firstCut = int(cutVertices.size());
+  cutVertices.insert(cutVertices.end(), outline.begin(), outline.end());
+  piece.endCut = int(cutVertices.size());
+  piece.covered = Intersection(piece.covered, within);
+  if (outline.size() < 3) piece.endIndex = piece.firstIndex;
 }
 
 void Painter::Settle() {
@@ -353,14 +347,11 @@ void Painter::Settle() {
     if (piece.endIndex == piece.firstIndex) {
       // Left out.
     } else if (piece.endCut > piece.firstCut) {
-      for (int c = piece.firstCut; c < piece.endCut; ++c) {
-        // A fan from the outline's first corner.
-        const int start = int(settledVertices.size()) - first;
-        for (int i = 2; i < cuts[c].end - cuts[c].first; ++i) {
-          settledIndices.insert(settledIndices.end(), {start, start + i - 1, start + i});
-        }
-        settledVertices.insert(settledVertices.end(), cutVertices.begin() + cuts[c].first,
-                               cutVertices.begin() + cuts[c].end);
+      settledVertices.insert(settledVertices.end(), cutVertices.begin() + piece.firstCut,
+                             cutVertices.begin() + piece.endCut);
+      // A fan from its first corner.
+      for (int i = 2; i < piece.endCut - piece.firstCut; ++i) {
+        settledIndices.insert(settledIndices.end(), {0, i - 1, i});
       }
     } else {
       settledVertices.insert(settledVertices.end(), screenVertices.begin() + piece.firstVertex,

@@ -89,13 +89,11 @@ class Painter {
     // What it paints over completely; empty if that is not known.
     Rect solid;
     int firstVertex, endVertex, firstIndex, endIndex;
-    // Its outlines in `cuts` once it is cut; none if `firstCut == endCut`.
+    // Where its outline lies in `cutVertices` once it is cut; none if `firstCut == endCut`.
     int firstCut = 0, endCut = 0;
     // Its vertices go round a convex outline in order, and its places in the texture and its
     // colours change evenly over it: it can be cut to a rectangle of the screen.
     bool convex;
-    // All of its vertices have the same colour.
-    bool plain;
     // Four corners whose sides are upright and level on the screen.
     bool upright;
     // The stretched middle of a sliced sprite, which shows no detail.
@@ -125,8 +123,8 @@ class Painter {
                 std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);
   // Leaves out what nothing would see.
   void Cull();
-  // Cuts a convex piece into one outline for each band (screen pixels, y up).
-  void Cut(Piece& piece, std::span<const Rect> bands);
+  // Cuts a convex piece down to `within` (screen pixels, y up; its sides may be endless).
+  void Cut(Piece& piece, const Rect& within);
   // Puts the pieces that were cut in place of what they were.
   void Settle();
   void Gather();
@@ -137,12 +135,7 @@ class Painter {
   std::vector<Rect> clips;
   std::vector<ScreenVertex> screenVertices;
   std::vector<Piece> pieces;
-  // The cut pieces' outlines, each a stretch of `cutVertices`, and then room to gather every
-  // piece's vertices and indices again.
-  struct Outline {
-    int first, end;
-  };
-  std::vector<Outline> cuts;
+  // The cut pieces' outlines, and then room to gather every piece's vertices and indices again.
   std::vector<ScreenVertex> cutVertices, settledVertices;
   std::vector<int> settledIndices;
   // While a sliced sprite's stretched middle is drawn.

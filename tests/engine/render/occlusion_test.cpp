@@ -7,13 +7,9 @@ namespace {
 
 constexpr float kEndless = INFINITY;
 
-std::string Show(const std::vector<Rect>& bands) {
-  std::string shown;
-  for (const Rect& band : bands) {
-    shown += "[" + std::to_string(band.min.x) + "," + std::to_string(band.min.y) + " " +
-             std::to_string(band.max.x) + "," + std::to_string(band.max.y) + "] ";
-  }
-  return shown;
+std::string Show(const Rect& rect) {
+  return "[" + std::to_string(rect.min.x) + "," + std::to_string(rect.min.y) + " " +
+         std::to_string(rect.max.x) + "," + std::to_string(rect.max.y) + "]";
 }
 
 TEST(Occlusion, ManySmallCoversHideWhatNoneHidesAlone) {
@@ -25,50 +21,36 @@ TEST(Occlusion, ManySmallCoversHideWhatNoneHidesAlone) {
     for (const float y : {8.f, 0.f}) occlusion.Cover({{x, y}, {x + 16.3f, y + 8.4f}});
   }
   EXPECT_TRUE(occlusion.Hidden(area));
-  std::vector<Rect> bands;
-  occlusion.Bands(area, 1, false, bands);
-  EXPECT_TRUE(bands.empty()) << Show(bands);
+  const Rect open = occlusion.Uncovered(area, 1);
+  EXPECT_LE(open.max.x, open.min.x) << Show(open);
 }
 
-TEST(Occlusion, BandsHoldWhatShowsWithAMarginOfWhatIsHidden) {
+TEST(Occlusion, WhatMayShowIsARectangleWithAMarginOfWhatIsHidden) {
   struct Case {
     const char* what;
     std::vector<Rect> covers;
     int margin;
-    bool single;
-    std::vector<Rect> bands;
+    Rect open;
   };
-  const Rect leftBelow{{0, 0}, {32, 8}}, allBut10x5{{0, 0}, {64, 16}};
+  const Rect lowerHalf{{0, 0}, {64, 8}}, leftBelow{{0, 0}, {32, 8}};
+  const std::vector<Rect> allBut10x5 = {
+      {{0, 0}, {10, 16}}, {{11, 0}, {64, 16}}, {{10, 0}, {11, 5}}, {{10, 6}, {11, 16}}};
   const std::vector<Case> cases = {
-      {"nothing covered", {}, 1, false, {{Vec2(-kEndless), Vec2(kEndless)}}},
-      {"the left half of the lower rows",
-       {leftBelow},
-       0,
-       false,
-       {{{32, -kEndless}, {kEndless, 8}}, {{-kEndless, 8}, Vec2(kEndless)}}},
-      {"and a row and a column more of what is hidden",
+      {"nothing covered", {}, 1, {Vec2(-kEndless), Vec2(kEndless)}},
+      {"the lower half", {lowerHalf}, 0, {{-kEndless, 8}, Vec2(kEndless)}},
+      {"and a row more of it", {lowerHalf}, 1, {{-kEndless, 7}, Vec2(kEndless)}},
+      {"a corner, which leaves the rectangle whole",
        {leftBelow},
        1,
-       false,
-       {{{31, -kEndless}, {kEndless, 7}}, {{-kEndless, 7}, Vec2(kEndless)}}},
-      {"or in one band", {leftBelow}, 1, true, {{Vec2(-kEndless), Vec2(kEndless)}}},
-      {"a pixel that shows alone",
-       {{{0, 0}, {10, 16}}, {{11, 0}, {64, 16}}, {{10, 0}, {11, 5}}, {{10, 6}, {11, 16}}},
-       1,
-       false,
-       {{{9, 4}, {12, 7}}}},
-      {"and with no margin",
-       {{{0, 0}, {10, 16}}, {{11, 0}, {64, 16}}, {{10, 0}, {11, 5}}, {{10, 6}, {11, 16}}},
-       0,
-       false,
-       {{{10, 5}, {11, 6}}}},
+       {Vec2(-kEndless), Vec2(kEndless)}},
+      {"all but one pixel", allBut10x5, 0, {{10, 5}, {11, 6}}},
+      {"and the pixels about it", allBut10x5, 1, {{9, 4}, {12, 7}}},
   };
   for (const Case& test : cases) {
     Occlusion occlusion(64, 16);
     for (const Rect& cover : test.covers) occlusion.Cover(cover);
-    std::vector<Rect> bands;
-    occlusion.Bands(allBut10x5, test.margin, test.single, bands);
-    EXPECT_EQ(Show(bands), Show(test.bands)) << test.what;
+    EXPECT_EQ(Show(occlusion.Uncovered({{0, 0}, {64, 16}}, test.margin)), Show(test.open))
+        << test.what;
   }
 }
 
