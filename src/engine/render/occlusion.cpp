@@ -6,6 +6,8 @@ namespace brumax {
 namespace {
 
 constexpr int kBits = 64;
+// Rows that `Uncovered` looks at together: going through fewer costs less.
+constexpr int kRowsAtOnce = 4;
 
 // The pixels whose centres lie within [from, to], and those whose centres lie strictly inside: on
 // an edge, the rasteriser may give a centre to either side.
@@ -29,11 +31,14 @@ uint64_t Mask(int base, int from, int to) {
 
 }  // namespace
 
-Occlusion::Occlusion(int w, int h)
-    : width(std::max(w, 0)),
-      height(std::max(h, 0)),
-      words((width + kBits - 1) / kBits),
-      bits(size_t(words) * height) {}
+Occlusion::Occlusion(int w, int h) { Reset(w, h); }
+
+void Occlusion::Reset(int w, int h) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  words = (width + kBits - 1) / kBits;
+  bits.assign(size_t(words) * height, 0);
+}
 
 Rect Occlusion::Pixels(const Rect& area) const {
   const Centres across = Touched(area.min.x, area.max.x), up = Touched(area.min.y, area.max.y);
@@ -43,19 +48,21 @@ Rect Occlusion::Pixels(const Rect& area) const {
   return {low, high};
 }
 
-int Occlusion::FirstOpen(int row, int from, int to) const {
-  const uint64_t* line = &bits[size_t(row) * words];
+int Occlusion::FirstOpen(int low, int high, int from, int to) const {
   for (int word = from / kBits; word * kBits < to; ++word) {
-    const uint64_t open = ~line[word] & Mask(word * kBits, from, to);
+    uint64_t covered = ~uint64_t(0);
+    for (int row = low; row < high; ++row) covered &= bits[size_t(row) * words + word];
+    const uint64_t open = ~covered & Mask(word * kBits, from, to);
     if (open) return word * kBits + std::countr_zero(open);
   }
   return -1;
 }
 
-int Occlusion::LastOpen(int row, int from, int to) const {
-  const uint64_t* line = &bits[size_t(row) * words];
+int Occlusion::LastOpen(int low, int high, int from, int to) const {
   for (int word = (to - 1) / kBits; word >= 0 && (word + 1) * kBits > from; --word) {
-    const uint64_t open = ~line[word] & Mask(word * kBits, from, to);
+    uint64_t covered = ~uint64_t(0);
+    for (int row = low; row < high; ++row) covered &= bits[size_t(row) * words + word];
+    const uint64_t open = ~covered & Mask(word * kBits, from, to);
     if (open) return word * kBits + kBits - 1 - std::countl_zero(open);
   }
   return -1;
@@ -63,8 +70,10 @@ int Occlusion::LastOpen(int row, int from, int to) const {
 
 bool Occlusion::Hidden(const Rect& area) const {
   const Rect pixels = Pixels(area);
-  for (int row = int(pixels.min.y); row < int(pixels.max.y); ++row) {
-    if (FirstOpen(row, int(pixels.min.x), int(pixels.max.x)) >= 0) return false;
+  const int bottom = int(pixels.min.y), top = int(pixels.max.y);
+  for (int low = bottom; low < top; low += kRowsAtOnce) {
+    const int high = std::min(low + kRowsAtOnce, top);
+    if (FirstOpen(low, high, int(pixels.min.x), int(pixels.max.x)) >= 0) return false;
   }
   return true;
 }
@@ -72,32 +81,39 @@ bool Occlusion::Hidden(const Rect& area) const {
 Rect Occlusion::Uncovered(const Rect& area, int margin) const {
   const Rect pixels = Pixels(area);
   const int left = int(pixels.min.x), right = int(pixels.max.x);
-  int bottom = int(pixels.min.y), top = int(pixels.max.y) - 1;
+  const int below = int(pixels.min.y), above = int(pixels.max.y);
+  if (below >= above) return {};
+  // Rows are looked at a few together; a column is open in them if it is in any.
+  const auto upTo = [&](int low) { return std::min(low + kRowsAtOnce, above); };
+  const auto open = [&](int low, int high) { return FirstOpen(low, high, left, right) >= 0; };
   // The lowest and the highest rows with a pixel open, and between them the columns.
+  int bottom = below, top = below + (above - 1 - below) / kRowsAtOnce * kRowsAtOnce;
+  while (bottom < above && !open(bottom, upTo(bottom))) bottom += kRowsAtOnce;
+  if (bottom >= above) return {};
+  while (top > bottom && !open(top, upTo(top))) top -= kRowsAtOnce;
   int first = right, last = left - 1;
-  const auto take = [&](int row) {
-    const int open = FirstOpen(row, left, right);
-    if (open < 0) return false;
-    first = std::min(first, open);
-    last = std::max(last, LastOpen(row, open, right));
-    return true;
-  };
-  while (bottom <= top && !take(bottom)) ++bottom;
-  if (bottom > top) return {};
-  while (top > bottom && !take(top)) --top;
-  // Rows between can only widen the columns, until they reach the area's sides.
-  for (int row = bottom + 1; row < top && (first > left || last < right - 1); ++row) {
-    if (first > left) {
-      if (const int open = FirstOpen(row, left, first); open >= 0) first = open;
-    }
-    if (last < right - 1) last = std::max(last, LastOpen(row, last + 1, right));
+  for (const int low : {bottom, top}) {
+    first = std::min(first, FirstOpen(low, upTo(low), left, right));
+    last = std::max(last, LastOpen(low, upTo(low), left, right));
   }
+  // Rows between can only widen the columns, until they reach the area's sides.
+  for (int low = bottom + kRowsAtOnce; low < top && (first > left || last < right - 1);
+       low += kRowsAtOnce) {
+    if (first > left) {
+      if (const int column = FirstOpen(low, upTo(low), left, first); column >= 0) first = column;
+    }
+    if (last < right - 1) last = std::max(last, LastOpen(low, upTo(low), last + 1, right));
+  }
+  // The lowest and the highest open rows themselves.
+  while (!open(bottom, bottom + 1)) ++bottom;
+  top = upTo(top) - 1;
+  while (!open(top, top + 1)) --top;
   // Sides at the area's edge cut nothing.
   const auto side = [](int at, int edge, float beyond) { return at == edge ? beyond : float(at); };
   return {{side(std::max(first - margin, left), left, -INFINITY),
-           side(std::max(bottom - margin, int(pixels.min.y)), int(pixels.min.y), -INFINITY)},
+           side(std::max(bottom - margin, below), below, -INFINITY)},
           {side(std::min(last + 1 + margin, right), right, INFINITY),
-           side(std::min(top + 1 + margin, int(pixels.max.y)), int(pixels.max.y), INFINITY)}};
+           side(std::min(top + 1 + margin, above), above, INFINITY)}};
 }
 
 void Occlusion::Cover(const Rect& area) {

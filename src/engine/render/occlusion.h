@@ -15,6 +15,8 @@ class Occlusion {
  public:
   // The screen's size in pixels.
   Occlusion(int width, int height);
+  // Nothing covered, on a screen of that size; what was kept for the last is used again.
+  void Reset(int width, int height);
 
   // The whole pixels of the screen (y up) whose centres lie within `area`; empty if none.
   Rect Pixels(const Rect& area) const;
@@ -29,9 +31,10 @@ class Occlusion {
   void Cover(const Rect& area);
 
  private:
-  // The first or the last column of [from, to) in `row` that is not covered, or -1.
-  int FirstOpen(int row, int from, int to) const;
-  int LastOpen(int row, int from, int to) const;
+  // The first or the last column of [from, to) that is not covered in all of the rows
+  // [low, high), or -1.
+  int FirstOpen(int low, int high, int from, int to) const;
+  int LastOpen(int low, int high, int from, int to) const;
 
   int width, height, words;
   // A bit for each pixel, set where covered; `words` to a row, from the bottom row up.

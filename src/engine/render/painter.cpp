@@ -268,7 +268,9 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
 
 void Painter::Cull() {
   const Vec2 size = clips.front().max;
-  Occlusion occlusion(int(size.x), int(size.y));
+  // Kept from frame to frame, so that its bits need no fresh pages.
+  static Occlusion occlusion(0, 0);
+  occlusion.Reset(int(size.x), int(size.y));
   cutVertices.clear();
   bool cut = false;
   for (Piece& piece : std::views::reverse(pieces)) {
