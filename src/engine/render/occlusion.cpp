@@ -1,70 +1,130 @@
 #include "engine/render/occlusion.h"
 
+#include <bit>
+
 namespace brumax {
 namespace {
 
-constexpr int kNone = 1 << 28;
+constexpr int kBits = 64;
+// Rows that `Uncovered` looks at together: going through fewer costs less.
+constexpr int kRowsAtOnce = 4;
 
 // The pixels whose centres lie within [from, to], and those whose centres lie strictly inside: on
 // an edge, the rasteriser may give a centre to either side.
-struct Pixels {
+struct Centres {
   int first, end;
 };
-Pixels Touched(float from, float to) {
+Centres Touched(float from, float to) {
   return {int(std::ceil(from - 0.5f)), int(std::floor(to - 0.5f)) + 1};
 }
-Pixels Filled(float from, float to) {
+Centres Filled(float from, float to) {
   return {int(std::floor(from - 0.5f)) + 1, int(std::ceil(to - 0.5f))};
+}
+
+// The bits of one word that stand for the columns [from, to) of the row, `base` being its first.
+uint64_t Mask(int base, int from, int to) {
+  const int low = std::max(from - base, 0), high = std::min(to - base, kBits);
+  if (low >= high) return 0;
+  const uint64_t upToHigh = high == kBits ? ~uint64_t(0) : (uint64_t(1) << high) - 1;
+  return upToHigh & ~((uint64_t(1) << low) - 1);
 }
 
 }  // namespace
 
-Occlusion::Occlusion(int width)
-    : columns(size_t(std::max(width, 0)), {Run{kNone, -kNone}, Run{kNone, -kNone}}) {}
+Occlusion::Occlusion(int w, int h) { Reset(w, h); }
 
-Occlusion::Rows Occlusion::Uncovered(const Rect& area) const {
-  const Pixels across = Touched(area.min.x, area.max.x), rows = Touched(area.min.y, area.max.y);
-  const int left = std::max(0, across.first), right = std::min(int(columns.size()), across.end);
-  const int bottom = rows.first, top = rows.end;
-  // A sliver between the centres draws nothing.
-  if (left >= right || bottom >= top) return {area.max.y, area.max.y};
-  bool fromBottom = true, fromTop = true;
-  int bottomRun = kNone, topRun = -kNone;
-  for (int x = left; x < right && (fromBottom || fromTop); ++x) {
-    // The highest row covered from below the bottom up, and the lowest from above the top down.
-    int up = -kNone, down = kNone;
-    for (const Run& run : columns[x]) {
-      if (run.low <= bottom) up = std::max(up, run.high);
-      if (run.high >= top) down = std::min(down, run.low);
-    }
-    fromBottom &= up != -kNone;
-    fromTop &= down != kNone;
-    bottomRun = std::min(bottomRun, up);
-    topRun = std::max(topRun, down);
+void Occlusion::Reset(int w, int h) {
+  width = std::max(w, 0);
+  height = std::max(h, 0);
+  words = (width + kBits - 1) / kBits;
+  bits.assign(size_t(words) * height, 0);
+}
+
+Rect Occlusion::Pixels(const Rect& area) const {
+  const Centres across = Touched(area.min.x, area.max.x), up = Touched(area.min.y, area.max.y);
+  const Vec2 low(std::max(across.first, 0), std::max(up.first, 0));
+  const Vec2 high(std::min(across.end, width), std::min(up.end, height));
+  if (low.x >= high.x || low.y >= high.y) return {};
+  return {low, high};
+}
+
+int Occlusion::FirstOpen(int low, int high, int from, int to) const {
+  for (int word = from / kBits; word * kBits < to; ++word) {
+    uint64_t covered = ~uint64_t(0);
+    for (int row = low; row < high; ++row) covered &= bits[size_t(row) * words + word];
+    const uint64_t open = ~covered & Mask(word * kBits, from, to);
+    if (open) return word * kBits + std::countr_zero(open);
   }
-  Rows open{area.min.y, area.max.y};
-  if (fromBottom) open.low = std::max(open.low, float(bottomRun));
-  if (fromTop) open.high = std::min(open.high, float(topRun));
-  return open;
+  return -1;
+}
+
+int Occlusion::LastOpen(int low, int high, int from, int to) const {
+  for (int word = (to - 1) / kBits; word >= 0 && (word + 1) * kBits > from; --word) {
+    uint64_t covered = ~uint64_t(0);
+    for (int row = low; row < high; ++row) covered &= bits[size_t(row) * words + word];
+    const uint64_t open = ~covered & Mask(word * kBits, from, to);
+    if (open) return word * kBits + kBits - 1 - std::countl_zero(open);
+  }
+  return -1;
+}
+
+bool Occlusion::Hidden(const Rect& area) const {
+  const Rect pixels = Pixels(area);
+  const int bottom = int(pixels.min.y), top = int(pixels.max.y);
+  for (int low = bottom; low < top; low += kRowsAtOnce) {
+    const int high = std::min(low + kRowsAtOnce, top);
+    if (FirstOpen(low, high, int(pixels.min.x), int(pixels.max.x)) >= 0) return false;
+  }
+  return true;
+}
+
+Rect Occlusion::Uncovered(const Rect& area, int margin) const {
+  const Rect pixels = Pixels(area);
+  const int left = int(pixels.min.x), right = int(pixels.max.x);
+  const int below = int(pixels.min.y), above = int(pixels.max.y);
+  if (below >= above) return {};
+  // Rows are looked at a few together; a column is open in them if it is in any.
+  const auto upTo = [&](int low) { return std::min(low + kRowsAtOnce, above); };
+  const auto open = [&](int low, int high) { return FirstOpen(low, high, left, right) >= 0; };
+  // The lowest and the highest rows with a pixel open, and between them the columns.
+  int bottom = below, top = below + (above - 1 - below) / kRowsAtOnce * kRowsAtOnce;
+  while (bottom < above && !open(bottom, upTo(bottom))) bottom += kRowsAtOnce;
+  if (bottom >= above) return {};
+  while (top > bottom && !open(top, upTo(top))) top -= kRowsAtOnce;
+  int first = right, last = left - 1;
+  for (const int low : {bottom, top}) {
+    first = std::min(first, FirstOpen(low, upTo(low), left, right));
+    last = std::max(last, LastOpen(low, upTo(low), left, right));
+  }
+  // Rows between can only widen the columns, until they reach the area's sides.
+  for (int low = bottom + kRowsAtOnce; low < top && (first > left || last < right - 1);
+       low += kRowsAtOnce) {
+    if (first > left) {
+      if (const int column = FirstOpen(low, upTo(low), left, first); column >= 0) first = column;
+    }
+    if (last < right - 1) last = std::max(last, LastOpen(low, upTo(low), last + 1, right));
+  }
+  // The lowest and the highest open rows themselves.
+  while (!open(bottom, bottom + 1)) ++bottom;
+  top = upTo(top) - 1;
+  while (!open(top, top + 1)) --top;
+  // Sides at the area's edge cut nothing.
+  const auto side = [](int at, int edge, float beyond) { return at == edge ? beyond : float(at); };
+  return {{side(std::max(first - margin, left), left, -INFINITY),
+           side(std::max(bottom - margin, below), below, -INFINITY)},
+          {side(std::min(last + 1 + margin, right), right, INFINITY),
+           side(std::min(top + 1 + margin, above), above, INFINITY)}};
 }
 
 void Occlusion::Cover(const Rect& area) {
-  const Pixels across = Filled(area.min.x, area.max.x), rows = Filled(area.min.y, area.max.y);
-  const int left = std::max(0, across.first), right = std::min(int(columns.size()), across.end);
-  if (rows.first >= rows.end) return;
-  const auto length = [](const Run& run) { return run.high - run.low; };
-  for (int x = left; x < right; ++x) {
-    Run added{rows.first, rows.end};
-    // It takes in the runs that it meets.
-    for (Run& run : columns[x]) {
-      if (added.low <= run.high && run.low <= added.high) {
-        added = {std::min(added.low, run.low), std::max(added.high, run.high)};
-        run = {kNone, -kNone};
-      }
+  const Centres across = Filled(area.min.x, area.max.x), up = Filled(area.min.y, area.max.y);
+  const int left = std::max(across.first, 0), right = std::min(across.end, width);
+  if (left >= right) return;
+  for (int row = std::max(up.first, 0); row < std::min(up.end, height); ++row) {
+    uint64_t* line = &bits[size_t(row) * words];
+    for (int word = left / kBits; word * kBits < right; ++word) {
+      line[word] |= Mask(word * kBits, left, right);
     }
-    // Of runs apart, the longer hide more.
-    Run& shorter = length(columns[x][0]) <= length(columns[x][1]) ? columns[x][0] : columns[x][1];
-    if (length(added) > length(shorter)) shorter = added;
   }
 }
 

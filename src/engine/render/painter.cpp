@@ -16,6 +16,8 @@ constexpr int kMostTiles = 1024;
 constexpr float kStretch = 1.01f;
 // The width of the screen's columns that a gradient is cut into, in pixels.
 constexpr float kGradientColumn = 64;
+// How far inside what is hidden a piece is cut across a turned side, in pixels.
+constexpr int kCutMargin = 1;
 
 // A stretch of one axis, and the stretch of the sprite (0..1) that it shows.
 struct Slice {
@@ -63,15 +65,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 // As the device cuts a clip to whole pixels.
 Rect Rounded(const Rect& clip) { return {glm::round(clip.min), glm::round(clip.max)}; }
-
-// Four corners as `DrawQuad` lays them out, whose colour changes only from the bottom to the top.
-template <typename Corner>
-bool GradedUpwards(std::span<const Corner> corners) {
-  const auto same = [&](int a, int b) {
-    return std::equal(corners[a].color, corners[a].color + 4, corners[b].color);
-  };
-  return same(0, 1) && same(2, 3);
-}
 
 // The largest upright rectangle about the centre of `area` turned by `turn`, which lies wholly
 // within it: the occlusion knows only upright ones.
@@ -129,7 +122,7 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
     const Rect interior{glm::min(from, to), glm::max(from, to)};
     const Rect* solid = inside.max.x > inside.min.x ? &interior : nullptr;
     if (!whole || sprite->outline.empty())
-      return DrawQuad(sprite, area, placement, paint, part, solid, solid != nullptr);
+      return DrawQuad(sprite, area, placement, paint, part, solid);
     // A fan from the first corner, which draws over the same pixels as the box would.
     static std::vector<Vertex> corners;
     static std::vector<int> indices;
@@ -137,7 +130,7 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
     indices.clear();
     for (const Vec2& uv : sprite->outline) corners.push_back({toArea(uv), uv});
     for (int i = 2; i < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i - 1, i});
-    return AddPiece(sprite, corners, indices, placement, paint, {.solid = solid, .interior = true});
+    return AddPiece(sprite, corners, indices, placement, paint, {.convex = true, .solid = solid});
   }
   const auto count = float(sprite->strips.size());
   for (size_t i = 0; i < sprite->strips.size(); ++i) {
@@ -154,14 +147,14 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
 }
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                       const Rect& part, const Rect* solid, bool interior) {
+                       const Rect& part, const Rect* solid) {
   const Vertex corners[] = {{area.min, part.min},
                             {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
                             {area.max, part.max},
                             {{area.min.x, area.max.y}, {part.min.x, part.max.y}}};
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
   AddPiece(sprite, corners, kIndices, placement, paint,
-           {.quad = true, .solid = sprite ? solid : &area, .interior = interior});
+           {.quad = true, .convex = true, .solid = sprite ? solid : &area});
 }
 
 void Painter::DrawGradient(const Rect& area, const Affine& placement, Color bottom, Color top,
@@ -181,7 +174,8 @@ void Painter::DrawGradient(const Rect& area, const Affine& placement, Color bott
                               {column.max, {}, top},
                               {{column.min.x, column.max.y}, {}, top}};
     constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
-    AddPiece(nullptr, corners, kIndices, placement, paint, {.quad = true, .solid = &column});
+    AddPiece(nullptr, corners, kIndices, placement, paint,
+             {.quad = true, .convex = true, .solid = &column});
     if (!upright) return;
     left = right;
   }
@@ -253,7 +247,6 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
 
   const std::span<const ScreenVertex> made(screenVertices.begin() + first, screenVertices.end());
   const bool upright = shape.quad && toScreen.x.y == 0 && toScreen.y.x == 0;
-  const bool trimmable = upright && GradedUpwards(made);
   const bool opaque = paint.blend == Blend::Normal &&
                       std::ranges::all_of(made, [](const auto& v) { return v.color[3] == 255; });
   const Rect* solid = shape.solid;
@@ -267,55 +260,114 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
                     .endVertex = int(screenVertices.size()),
                     .firstIndex = int(pieceIndices.size()),
                     .endIndex = int(pieceIndices.size() + indices.size()),
-                    .trimmable = trimmable,
-                    .stretched = stretching,
-                    .interior = shape.interior});
+                    .convex = shape.convex,
+                    .upright = upright,
+                    .stretched = stretching});
   pieceIndices.insert(pieceIndices.end(), indices.begin(), indices.end());
 }
 
 void Painter::Cull() {
-  Occlusion occlusion(int(clips.front().max.x)), interiors(int(clips.front().max.x));
+  const Vec2 size = clips.front().max;
+  // Kept from frame to frame, so that its bits need no fresh pages.
+  static Occlusion occlusion(0, 0);
+  occlusion.Reset(int(size.x), int(size.y));
+  cutVertices.clear();
+  bool cut = false;
   for (Piece& piece : std::views::reverse(pieces)) {
     const Rect clip = Rounded(piece.clip);
     const Rect area = Intersection(piece.covered, clip);
-    const Occlusion::Rows open = occlusion.Uncovered(area), inner = interiors.Uncovered(area);
-    if (open.low >= open.high || inner.low >= inner.high) {
+    if (!piece.convex && occlusion.Hidden(area)) {
       piece.endIndex = piece.firstIndex;
       continue;
     }
-    if (piece.trimmable && (open.low > area.min.y || open.high < area.max.y)) {
-      Trim(piece, std::max(open.low, piece.covered.min.y),
-           std::min(open.high, piece.covered.max.y));
+    if (piece.convex) {
+      // A cut across a turned side could move that side's pixels where they meet, so it is made a
+      // pixel inside what is hidden. Upright sides stay where they are.
+      const Rect open = occlusion.Uncovered(area, piece.upright ? 0 : kCutMargin);
+      if (open.max.x <= open.min.x) {
+        piece.endIndex = piece.firstIndex;
+        continue;
+      }
+      if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
+        Cut(piece, open);
+        cut = true;
+      }
     }
-    (piece.interior ? interiors : occlusion).Cover(Intersection(piece.solid, clip));
+    occlusion.Cover(Intersection(piece.solid, clip));
   }
+  if (cut) Settle();
 }
 
-// Moves the bottom and top edges of an upright rectangle, and their places in the texture and their
-// colours with them.
-void Painter::Trim(Piece& piece, float bottom, float top) {
+void Painter::Cut(Piece& piece, const Rect& within) {
   const float height = clips.front().max.y;
-  ScreenVertex* corners = &screenVertices[piece.firstVertex];
-  const std::array<ScreenVertex, 4> before{corners[0], corners[1], corners[2], corners[3]};
-  const bool moveBottom = bottom != piece.covered.min.y, moveTop = top != piece.covered.max.y;
-  for (int i = 0; i < 4; ++i) {
-    ScreenVertex& corner = corners[i];
-    // Its partner on the same side, across the rectangle.
-    const ScreenVertex* partner = before.data();
-    while (partner == &before[i] || partner->position.x != corner.position.x) ++partner;
-    // The screen's vertices have y down.
-    const bool atBottom = corner.position.y > partner->position.y;
-    if (!(atBottom ? moveBottom : moveTop)) continue;
-    const float moved = height - (atBottom ? bottom : top);
-    const float along = (moved - corner.position.y) / (partner->position.y - corner.position.y);
-    corner.uv = Lerp(corner.uv, partner->uv, along);
-    for (int c = 0; c < 4; ++c) {
-      corner.color[c] = uint8_t(Lerp<float>(corner.color[c], partner->color[c], along) + 0.5f);
+  static std::vector<ScreenVertex> outline, kept;
+  outline.assign(screenVertices.begin() + piece.firstVertex,
+                 screenVertices.begin() + piece.endVertex);
+  // Sutherland and Hodgman's way: each side of the rectangle in turn cuts the outline so far. The
+  // screen's vertices have y down.
+  const float bounds[4] = {within.min.x, -within.max.x, height - within.max.y,
+                           within.min.y - height};
+  for (int side = 0; side < 4 && !outline.empty(); ++side) {
+    if (std::isinf(bounds[side])) continue;
+    const int axis = side / 2;
+    const float sign = side % 2 ? -1.f : 1.f;
+    // How far inside the side a vertex lies.
+    const auto inside = [&](const ScreenVertex& v) {
+      return v.position[axis] * sign - bounds[side];
+    };
+    kept.clear();
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const ScreenVertex& from = outline[i];
+      const ScreenVertex& to = outline[(i + 1) % outline.size()];
+      const float a = inside(from), b = inside(to);
+      if (a >= 0) kept.push_back(from);
+      if ((a >= 0) == (b >= 0)) continue;
+      const float along = a / (a - b);
+      ScreenVertex met = from;
+      met.position = Lerp(from.position, to.position, along);
+      met.position[axis] = bounds[side] * sign;
+      met.uv = Lerp(from.uv, to.uv, along);
+      for (int c = 0; c < 4; ++c) {
+        met.color[c] = uint8_t(Lerp<float>(from.color[c], to.color[c], along) + 0.5f);
+      }
+      kept.push_back(met);
     }
-    corner.position.y = moved;
+    std::swap(outline, kept);
   }
-  piece.covered.min.y = bottom;
-  piece.covered.max.y = top;
+  piece.firstCut = int(cutVertices.size());
+  cutVertices.insert(cutVertices.end(), outline.begin(), outline.end());
+  piece.endCut = int(cutVertices.size());
+  piece.covered = Intersection(piece.covered, within);
+  if (outline.size() < 3) piece.endIndex = piece.firstIndex;
+}
+
+void Painter::Settle() {
+  settledVertices.clear();
+  settledIndices.clear();
+  for (Piece& piece : pieces) {
+    const int first = int(settledVertices.size()), firstIndex = int(settledIndices.size());
+    if (piece.endIndex == piece.firstIndex) {
+      // Left out.
+    } else if (piece.endCut > piece.firstCut) {
+      settledVertices.insert(settledVertices.end(), cutVertices.begin() + piece.firstCut,
+                             cutVertices.begin() + piece.endCut);
+      // A fan from its first corner.
+      for (int i = 2; i < piece.endCut - piece.firstCut; ++i) {
+        settledIndices.insert(settledIndices.end(), {0, i - 1, i});
+      }
+    } else {
+      settledVertices.insert(settledVertices.end(), screenVertices.begin() + piece.firstVertex,
+                             screenVertices.begin() + piece.endVertex);
+      settledIndices.insert(settledIndices.end(), pieceIndices.begin() + piece.firstIndex,
+                            pieceIndices.begin() + piece.endIndex);
+    }
+    piece.firstVertex = first;
+    piece.endVertex = int(settledVertices.size());
+    piece.firstIndex = firstIndex;
+    piece.endIndex = int(settledIndices.size());
+  }
+  std::swap(screenVertices, settledVertices);
+  std::swap(pieceIndices, settledIndices);
 }
 
 void Painter::Gather() {

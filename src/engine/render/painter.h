@@ -1,7 +1,7 @@
 // Everything on the screen is drawn through this: it gathers textured triangles into as few draw
 // calls as the drawing order allows. Only a change of texture or clip needs a new call. Before
-// that, it leaves out what is hidden behind opaque pieces drawn later, and the rows of upright
-// rectangles that are.
+// that, it leaves out what is hidden behind opaque pieces drawn later, and cuts what is partly
+// hidden down to the rectangle of it that may still show.
 #pragma once
 
 #include <cstdint>
@@ -89,14 +89,15 @@ class Painter {
     // What it paints over completely; empty if that is not known.
     Rect solid;
     int firstVertex, endVertex, firstIndex, endIndex;
-    // An upright rectangle whose colour changes only from its bottom to its top, whose rows can be
-    // cut off.
-    bool trimmable;
+    // Where its outline lies in `cutVertices` once it is cut; none if `firstCut == endCut`.
+    int firstCut = 0, endCut = 0;
+    // Its vertices go round a convex outline in order, and its places in the texture and its
+    // colours change evenly over it: it can be cut to a rectangle of the screen.
+    bool convex;
+    // Four corners whose sides are upright and level on the screen.
+    bool upright;
     // The stretched middle of a sliced sprite, which shows no detail.
     bool stretched;
-    // Its solid is a sprite's opaque interior. A crowd's parts have many small ones, which are
-    // kept apart from the long runs of the scenery and the interface so as not to push those out.
-    bool interior;
   };
   struct Batch {
     const Texture* texture;
@@ -106,23 +107,26 @@ class Painter {
     std::vector<int> indices;
   };
 
-  // `solid` is the part of `part` that the sprite fills completely, if any; `interior` if that is
-  // the sprite's opaque interior.
+  // `solid` is the part of `part` that the sprite fills completely, if any.
   void DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                const Rect& part, const Rect* solid = nullptr, bool interior = false);
+                const Rect& part, const Rect* solid = nullptr);
   struct Shape {
     // Four corners as `DrawQuad` lays them out.
     bool quad = false;
+    // Corners in order round a convex outline, over which the texture and the colours change
+    // evenly; a quad is one.
+    bool convex = false;
     // In the placement's units: what it paints over completely, if that is known.
     const Rect* solid = nullptr;
-    // That is a sprite's opaque interior.
-    bool interior = false;
   };
   void AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
                 std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);
   // Leaves out what nothing would see.
   void Cull();
-  void Trim(Piece& piece, float bottom, float top);
+  // Cuts a convex piece down to `within` (screen pixels, y up; its sides may be endless).
+  void Cut(Piece& piece, const Rect& within);
+  // Puts the pieces that were cut in place of what they were.
+  void Settle();
   void Gather();
   // Joins no batch before `earliest`.
   Batch& BatchFor(const Piece& piece, size_t earliest);
@@ -131,6 +135,9 @@ class Painter {
   std::vector<Rect> clips;
   std::vector<ScreenVertex> screenVertices;
   std::vector<Piece> pieces;
+  // The cut pieces' outlines, and then room to gather every piece's vertices and indices again.
+  std::vector<ScreenVertex> cutVertices, settledVertices;
+  std::vector<int> settledIndices;
   // While a sliced sprite's stretched middle is drawn.
   bool stretching = false;
   std::vector<int> pieceIndices;

@@ -109,15 +109,15 @@ TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
                      painter.DrawRect(nullptr, whole, {}, {kGreen.WithAlpha(0.99f)});
                    }),
                    2);
-  // Only the rows above the opaque piece are left of an upright rectangle; a turned one stays
-  // whole, and still hides what lies behind it.
+  // Only the rows above the opaque piece are left of an upright rectangle; of a turned one, one
+  // row more, and it still hides what lies behind it.
   EXPECT_DOUBLE_EQ(
       writes([&](Painter& painter) {
         painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
         painter.DrawRect(nullptr, {{-50, -50}, {50, 50}}, Affine::Of({50, 50}, 90), {kRed});
         painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
       }),
-      1.4);
+      1.01);
   EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
                      painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
                      painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});

@@ -75,24 +75,29 @@ TEST(PartOutline, HoldsAllOfTheInkAndTheInteriorNone) {
 
 constexpr Color kBlack{0, 0, 0};
 
-class PartDrawing : public EngineTest {};
-
-TEST_F(PartDrawing, DrawsTheSamePixelsAsItsBoxAtEverySize) {
-  const Sprite& head = *Sprites::Get("figures/brute#head");
-  ASSERT_FALSE(head.outline.empty());
-  const Rect box = head.Bounds();
+// As its box's four corners, which nothing may leave out or cut.
+void DrawByBox(Painter& painter, const Sprite& sprite, const Affine& place, Paint paint = {}) {
+  const Rect box = sprite.Bounds();
   const Vertex corners[] = {{box.min, {0, 0}},
                             {{box.max.x, box.min.y}, {1, 0}},
                             {box.max, {1, 1}},
                             {{box.min.x, box.max.y}, {0, 1}}};
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
+  painter.DrawTriangles(&sprite, corners, kIndices, place, paint);
+}
+
+class PartDrawing : public EngineTest {};
+
+TEST_F(PartDrawing, DrawsTheSamePixelsAsItsBoxAtEverySize) {
+  const Sprite& head = *Sprites::Get("figures/brute#head");
+  ASSERT_FALSE(head.outline.empty());
   // Small enough that the texture is decoded at a quarter of its size, then at its whole.
   for (const float pixelsPerUnit : {12.f, 30.f, 90.f}) {
     for (const float degrees : {0.f, 33.f, -120.f}) {
       const Affine place = Affine::Of({100, 100}, degrees, Vec2(pixelsPerUnit));
       const auto draw = [&](bool byBox) {
         return Display::Capture(200, 200, kBlack, [&](Painter& painter) {
-          if (byBox) return painter.DrawTriangles(&head, corners, kIndices, place);
+          if (byBox) return DrawByBox(painter, head, place);
           painter.DrawSprite(head, place);
         });
       };
@@ -131,6 +136,44 @@ TEST_F(PartDrawing, WhatATurnedPartsInteriorHidesIsLeftOut) {
   const auto [beside, writesBeside] = draw(Vec2(10, 10));
   EXPECT_NE(beside, alone);
   EXPECT_DOUBLE_EQ(writesBeside, writes + 36.0 / (200 * 200));
+}
+
+TEST_F(PartDrawing, APileOfFiguresCostsLessAndLooksTheSame) {
+  // Brutes piled a few pixels apart, each part turned a little, and flashing as a struck crowd
+  // does: each part again, added.
+  const std::span<const Sprite> parts = Sprites::Sheet("figures/brute");
+  const auto draw = [&](bool byBox) {
+    Display::CountOverdraw(true);
+    const Picture picture = Display::Capture(160, 160, kBlack, [&](Painter& painter) {
+      for (int figure = 0; figure < 8; ++figure) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+          const Sprite& part = parts[i];
+          const Vec2 at{60 + 5 * figure + 3 * float(i % 4), 50 + 4 * float(i % 5) - figure};
+          const Affine place = Affine::Of(at, 7 * float(figure) - 10 * float(i % 3), Vec2(40));
+          for (const Paint paint : {Paint{}, Paint{{1, 1, 1, 0.6f}, Blend::Additive}}) {
+            if (byBox) {
+              DrawByBox(painter, part, place, paint);
+            } else {
+              painter.DrawSprite(part, place, paint);
+            }
+          }
+        }
+      }
+    });
+    Display::CountOverdraw(false);
+    return std::pair(picture, Display::LastOverdraw());
+  };
+  const auto [whole, allWrites] = draw(true);
+  const auto [cut, writes] = draw(false);
+  int most = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) {
+    most = std::max(most, std::abs(int(whole.pixels[i]) - int(cut.pixels[i])));
+  }
+  EXPECT_LE(most, 2);
+  // What lies beneath the pile's top is left out even where no single part hides it, and a part
+  // that shows only at one side is cut down to that side.
+  EXPECT_LT(writes.busiestTile, allWrites.busiestTile * 0.88);
+  EXPECT_LT(writes.mean, allWrites.mean * 0.84);
 }
 
 }  // namespace
