@@ -398,13 +398,13 @@ TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeM
   EXPECT_GT(frames, 3);
   EXPECT_GT(made, 3 * GlyphAtlas::kPixelsMadePerFrame);
   // Meanwhile the text was all there. So it is when it grows: the sizes made stand in.
-  EXPECT_NEAR(early, ink(), ink() / 10);
+  EXPECT_NEAR(early, ink(), ink() / 10.);
   size = 100;
   Display::DrawAndWait();
   size = 150;
   Display::DrawAndWait();
   EXPECT_LT(Display::GlyphPixelsMade(), kMost);
-  EXPECT_NEAR(ink(), early * std::pow(150.f / 176, 2), early / 10);
+  EXPECT_NEAR(ink(), early * std::pow(150.f / 176, 2), early / 10.);
 }
 
 }  // namespace
