@@ -108,9 +108,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Paint pa
 
 void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
                        const Rect& part) {
-  // Turned strips could show cracks between them.
-  const bool inStrips = sprite && !sprite->strips.empty() && placement.x.y == 0 &&
-                        placement.y.x == 0 && part.Size().x > 0 && part.Size().y > 0;
+  // Turned strips could show cracks between them, but a cut sprite has no other pixels.
+  const bool cut = sprite && !sprite->cuts.empty();
+  const bool inStrips = sprite && !sprite->strips.empty() &&
+                        (cut || (placement.x.y == 0 && placement.y.x == 0)) && part.Size().x != 0 &&
+                        part.Size().y != 0;
   const auto toArea = [&](Vec2 uv) {
     return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
   };
@@ -132,29 +134,34 @@ void Painter::DrawRect(const Sprite* sprite, const Rect& area, const Affine& pla
     for (int i = 2; i < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i - 1, i});
     return AddPiece(sprite, corners, indices, placement, paint, {.convex = true, .solid = solid});
   }
+  // A mirrored part's corners swap along with the area's.
+  const Rect shown{glm::min(part.min, part.max), glm::max(part.min, part.max)};
   const auto count = float(sprite->strips.size());
   for (size_t i = 0; i < sprite->strips.size(); ++i) {
     const float left = float(i) / count, right = float(i + 1) / count;
     const Vec2 ink = sprite->strips[i];
-    const Rect piece{glm::max(part.min, {left, ink[0]}), glm::min(part.max, {right, ink[1]})};
+    const Rect piece{glm::max(shown.min, {left, ink[0]}), glm::min(shown.max, {right, ink[1]})};
     if (piece.max.x <= piece.min.x || piece.max.y <= piece.min.y) continue;
     const Vec2 fill = i < sprite->solid.size() ? sprite->solid[i] : Vec2();
     const Rect solid{glm::max(piece.min, {left, fill[0]}), glm::min(piece.max, {right, fill[1]})};
-    const Rect solidArea{toArea(solid.min), toArea(solid.max)};
-    DrawQuad(sprite, {toArea(piece.min), toArea(piece.max)}, placement, paint, piece,
-             solid.max.y > solid.min.y ? &solidArea : nullptr);
+    const Vec2 solidFrom = toArea(solid.min), solidTo = toArea(solid.max);
+    const Rect solidArea{glm::min(solidFrom, solidTo), glm::max(solidFrom, solidTo)};
+    // Its corners in the same order as the piece's, which the quad pairs with them.
+    const Vec2 from = toArea(piece.min), to = toArea(piece.max);
+    DrawQuad(sprite, {from, to}, placement, paint, piece,
+             solid.max.y > solid.min.y ? &solidArea : nullptr, cut ? &sprite->cuts[i] : nullptr);
   }
 }
 
 void Painter::DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                       const Rect& part, const Rect* solid) {
+                       const Rect& part, const Rect* solid, const Rect* uv) {
   const Vertex corners[] = {{area.min, part.min},
                             {{area.max.x, area.min.y}, {part.max.x, part.min.y}},
                             {area.max, part.max},
                             {{area.min.x, area.max.y}, {part.min.x, part.max.y}}};
   constexpr int kIndices[] = {0, 1, 2, 0, 2, 3};
   AddPiece(sprite, corners, kIndices, placement, paint,
-           {.quad = true, .convex = true, .solid = sprite ? solid : &area});
+           {.quad = true, .convex = true, .solid = sprite ? solid : &area, .uv = uv});
 }
 
 void Painter::DrawGradient(const Rect& area, const Affine& placement, Color bottom, Color top,
@@ -226,7 +233,7 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
   if (base.a <= 0 || indices.empty()) return;
   const Affine toScreen = view * placement;
   const float height = clips.front().max.y;
-  const Rect uv = sprite ? sprite->uv : Rect{};
+  const Rect uv = shape.uv ? *shape.uv : sprite ? sprite->uv : Rect{};
   const bool premultiplied = device.IsPremultiplied();
   const bool covers = paint.blend == Blend::Normal || !premultiplied;
   const int first = int(screenVertices.size());

@@ -107,9 +107,10 @@ class Painter {
     std::vector<int> indices;
   };
 
-  // `solid` is the part of `part` that the sprite fills completely, if any.
+  // `solid` is the part of `part` that the sprite fills completely, if any; `uv` is where the
+  // sprite's pixels lie in its texture, if not at its own.
   void DrawQuad(const Sprite* sprite, const Rect& area, const Affine& placement, Paint paint,
-                const Rect& part, const Rect* solid = nullptr);
+                const Rect& part, const Rect* solid = nullptr, const Rect* uv = nullptr);
   struct Shape {
     // Four corners as `DrawQuad` lays them out.
     bool quad = false;
@@ -118,6 +119,8 @@ class Painter {
     bool convex = false;
     // In the placement's units: what it paints over completely, if that is known.
     const Rect* solid = nullptr;
+    // Where the sprite's pixels lie in its texture, if not at its own `uv`.
+    const Rect* uv = nullptr;
   };
   void AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
                 std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);

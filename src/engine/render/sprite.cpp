@@ -40,6 +40,10 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
   };
   for (const DataNode& item : description["sprites"].Items()) {
     const Rect pixels = ReadRect(item["rect"]);
+    std::vector<Rect> cuts;
+    for (const Vec2& corner : item["cuts"].AsList<Vec2>()) {
+      cuts.push_back({corner / size, (corner + pixels.Size()) / size});
+    }
     const Vec4 border = ReadFour(item["border"]);
     sprites.push_back({.part = item.Get<std::string>("part"),
                        .uv = {pixels.min / size, pixels.max / size},
@@ -48,6 +52,7 @@ std::vector<Sprite> ReadSprites(std::string_view sheet) {
                        .border = {border.x, border.y, border.z, border.w},
                        .strips = item["strips"].AsList<Vec2>(),
                        .solid = item["solid"].AsList<Vec2>(),
+                       .cuts = std::move(cuts),
                        .outline = item["outline"].AsList<Vec2>(),
                        .interior = readInterior(item["interior"]),
                        .solidMiddle = item.Get("solidMiddle", false)});

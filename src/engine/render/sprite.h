@@ -36,6 +36,11 @@ struct Sprite {
   std::vector<Vec2> strips;
   // And between which heights each strip is wholly opaque, if it is anywhere.
   std::vector<Vec2> solid;
+  // For a sprite whose texture holds it strip by strip, each trimmed to its ink: for each strip,
+  // where `uv` would be if all of the sprite lay where that strip does. Such a sprite is drawn
+  // strip by strip however it is placed, and `uv` holds only its first strip with ink, so it is
+  // never drawn with `Painter::DrawTriangles`.
+  std::vector<Rect> cuts;
   // Around its ink, where that saves enough of its box: corners as shares of its width and height
   // from its bottom left. Outside them, nothing of it is drawn at any size.
   std::vector<Vec2> outline;

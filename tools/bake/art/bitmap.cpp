@@ -116,11 +116,14 @@ Bitmap Bitmap::Cropped(const PixelRect& rect) const {
   return result;
 }
 
-void Bitmap::Paste(const Bitmap& source, int x, int y, int bleed) {
-  for (int row = -bleed; row < source.height + bleed; ++row) {
-    for (int column = -bleed; column < source.width + bleed; ++column) {
-      At(x + column, y + row) =
-          source.At(std::clamp(column, 0, source.width - 1), std::clamp(row, 0, source.height - 1));
+void Bitmap::Paste(const Bitmap& source, const PixelRect& from, int x, int y, int bleed) {
+  for (int row = -bleed; row < from.height + bleed; ++row) {
+    const int sourceRow =
+        std::clamp(from.y + std::clamp(row, 0, from.height - 1), 0, source.height - 1);
+    for (int column = -bleed; column < from.width + bleed; ++column) {
+      const int sourceColumn =
+          std::clamp(from.x + std::clamp(column, 0, from.width - 1), 0, source.width - 1);
+      At(x + column, y + row) = source.At(sourceColumn, sourceRow);
     }
   }
 }

@@ -34,9 +34,10 @@ struct Bitmap {
   PixelRect InkBounds() const;
   // What lies outside the bitmap comes out transparent.
   Bitmap Cropped(const PixelRect& rect) const;
-  // Copies `source` to (x, y) and repeats its edge `bleed` pixels outwards, so that filtering at a
-  // sprite's edge never picks up its neighbour.
-  void Paste(const Bitmap& source, int x, int y, int bleed);
+  // Copies the rectangle `from` of `source` to (x, y) and repeats its edge `bleed` pixels outwards,
+  // so that filtering at a sprite's edge never picks up its neighbour. Where `from` reaches beyond
+  // `source`, the source's edge repeats.
+  void Paste(const Bitmap& source, const PixelRect& from, int x, int y, int bleed);
 };
 
 // Places the rectangles, whose sizes are given, `gap` apart and returns the area that they take.

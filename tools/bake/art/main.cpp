@@ -12,6 +12,8 @@
 
 #include "bitmap.h"
 #include "outline.h"
+#include "sheet_layout.h"
+#include "strips.h"
 #include "svg_document.h"
 
 namespace brumax::bake {
@@ -23,11 +25,17 @@ constexpr int kBleed = 1;
 constexpr int kLargestTexture = 4096;
 // Sprites this wide are cut into strips of about this width, both in drawing pixels.
 constexpr double kWideSprite = 500, kStripWidth = 64;
+// A wide sprite is stored strip by strip where that takes at most this share of its pixels, and
+// only if the sheet then takes at most this share of what it would take otherwise.
+constexpr double kCutShare = 0.9;
 
 struct BakedSprite {
   const SvgElement* element;
   Bitmap bitmap;
   Box box;
+  std::vector<Strip> strips = {};
+  // Stored strip by strip rather than whole.
+  bool cut = false;
 };
 
 std::string ReadFile(const std::string& path) {
@@ -66,42 +74,6 @@ BakedSprite Draw(const SvgDocument& document, const SvgElement* part, const std:
       {view.x + kept.x * across, view.y + kept.y * down, kept.width * across, kept.height * down}};
 }
 
-// The longest run of rows that are opaque all across `columns`, [first, end) from the top, less
-// a row at each end that filtering mixes with what lies beyond. Beyond the bitmap the edge repeats.
-std::pair<int, int> SolidRows(const Bitmap& bitmap, int left, int right) {
-  left = std::max(left, 0), right = std::min(right, bitmap.width);
-  int best = 0, bestEnd = 0, run = 0;
-  for (int y = 0; y < bitmap.height; ++y) {
-    bool opaque = true;
-    for (int x = left; x < right && opaque; ++x) opaque = bitmap.At(x, y).a == 255;
-    run = opaque ? run + 1 : 0;
-    if (run > best) best = run, bestEnd = y + 1;
-  }
-  int first = bestEnd - best, end = bestEnd;
-  if (first > 0) ++first;
-  if (end < bitmap.height) --end;
-  return end > first ? std::pair(first, end) : std::pair(0, 0);
-}
-
-// For each strip, the lowest and highest ink as shares of the height, from the bottom, and where
-// it is wholly opaque. Clear pixels cost as much to draw as any other, and a backdrop is mostly
-// clear; what lies behind opaque ones costs nothing.
-std::pair<nlohmann::json, nlohmann::json> Strips(const BakedSprite& sprite) {
-  auto strips = nlohmann::json::array(), solid = nlohmann::json::array();
-  const Bitmap& bitmap = sprite.bitmap;
-  const int count = sprite.box.width < kWideSprite ? 0 : int(sprite.box.width / kStripWidth);
-  const double height = bitmap.height;
-  for (int i = 0; i < count; ++i) {
-    // Filtering reaches a pixel further each way.
-    const int left = bitmap.width * i / count - 1, right = bitmap.width * (i + 1) / count + 2;
-    const PixelRect ink = bitmap.Cropped({left, 0, right - left, bitmap.height}).InkBounds();
-    strips.push_back({1 - (ink.y + ink.height + 1) / height, 1 - (ink.y - 1) / height});
-    const auto [first, end] = SolidRows(bitmap, left, right);
-    solid.push_back({1 - end / height, 1 - first / height});
-  }
-  return {strips, solid};
-}
-
 // Whether the stretching middle of a sliced sprite is opaque all over, with a few pixels of its
 // borders round it that filtering and shrinking mix in; never where it reaches the sprite's edge.
 bool SolidMiddle(const BakedSprite& sprite, const std::vector<double>& border) {
@@ -126,13 +98,36 @@ bool SolidMiddle(const BakedSprite& sprite, const std::vector<double>& border) {
   return true;
 }
 
-nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool isPart) {
+// Each strip's lowest and highest ink as shares of the height, from the bottom, and where it is
+// wholly opaque. Clear pixels cost as much to draw as any other, and a backdrop is mostly clear;
+// what lies behind opaque ones costs nothing.
+std::pair<nlohmann::json, nlohmann::json> Strips(const BakedSprite& sprite) {
+  auto strips = nlohmann::json::array(), solid = nlohmann::json::array();
+  const double height = sprite.bitmap.height;
+  for (const Strip& strip : sprite.strips) {
+    strips.push_back({1 - (strip.kept.y + strip.kept.height) / height, 1 - strip.kept.y / height});
+    solid.push_back({1 - strip.solidEnd / height, 1 - strip.solidFirst / height});
+  }
+  return {strips, solid};
+}
+
+// `places` holds where each strip of a cut sprite lies, or where all of it does.
+nlohmann::json Describe(const BakedSprite& sprite, const std::vector<PixelRect>& places,
+                        bool isPart) {
   const Box& box = sprite.box;
   auto pivot = sprite.element->Numbers("data-pivot", 2);
   if (pivot.empty()) pivot = {box.x + box.width / 2, box.y + box.height / 2};
   auto border = sprite.element->Numbers("data-border", 4);
   border.resize(4);
   const auto [strips, solid] = Strips(sprite);
+  // For a cut sprite, where its top left pixel would lie if all of it lay where each strip does.
+  auto cuts = nlohmann::json::array();
+  for (const PixelRect& place : places) {
+    if (sprite.cut) cuts.push_back({place.x, place.y});
+  }
+  // Of a cut one, its first strip with ink.
+  const PixelRect rect =
+      *std::ranges::find_if(places, [](const PixelRect& place) { return place.width > 0; });
   // As shares of the width and of the height from the bottom.
   auto outline = nlohmann::json::array(), interior = nlohmann::json::array();
   if (isPart && strips.empty()) {
@@ -153,6 +148,7 @@ nlohmann::json Describe(const BakedSprite& sprite, const PixelRect& rect, bool i
           {"border", border},
           {"strips", strips},
           {"solid", solid},
+          {"cuts", cuts},
           {"outline", outline},
           {"interior", interior},
           {"solidMiddle", SolidMiddle(sprite, border)}};
@@ -173,24 +169,43 @@ std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::strin
 
 void Bake(const SvgDocument& document, const std::string& stem) {
   const bool isSheet = document.Root().Text("data-sheet") == "true";
-  const auto sprites =
-      isSheet ? DrawSheet(document, stem) : std::vector{Draw(document, nullptr, stem)};
-  std::vector<PixelRect> rects;
-  for (const auto& sprite : sprites)
-    rects.push_back({0, 0, sprite.bitmap.width, sprite.bitmap.height});
-  const int bleed = isSheet ? kBleed : 0;
-  const PixelRect size = Pack(rects, 2 * bleed);
-  if (std::max(size.width, size.height) > kLargestTexture) {
+  auto sprites = isSheet ? DrawSheet(document, stem) : std::vector{Draw(document, nullptr, stem)};
+  for (auto& sprite : sprites) {
+    const int count = sprite.box.width < kWideSprite ? 0 : int(sprite.box.width / kStripWidth);
+    sprite.strips = CutIntoStrips(sprite.bitmap, count);
+    sprite.cut = StoredInStrips(sprite.strips, sprite.bitmap, 2 * kBleed, kCutShare);
+  }
+  const auto layOut = [&] {
+    std::vector<SheetEntry> entries;
+    for (const auto& sprite : sprites) {
+      entries.push_back({&sprite.bitmap, sprite.cut ? &sprite.strips : nullptr});
+    }
+    // A drawing of one sprite stored whole is the texture, whose own edge repeats.
+    return LayOut(entries, isSheet || sprites.front().cut ? kBleed : 0);
+  };
+  Sheet sheet = layOut();
+  if (std::ranges::any_of(sprites, &BakedSprite::cut)) {
+    const auto area = [](const Sheet& laid) {
+      return double(laid.pixels.width) * laid.pixels.height;
+    };
+    for (auto& sprite : sprites) sprite.cut = false;
+    Sheet whole = layOut();
+    if (area(sheet) <= kCutShare * area(whole)) {
+      for (auto& sprite : sprites) {
+        sprite.cut = StoredInStrips(sprite.strips, sprite.bitmap, 2 * kBleed, kCutShare);
+      }
+    } else {
+      sheet = std::move(whole);
+    }
+  }
+  if (std::max(sheet.pixels.width, sheet.pixels.height) > kLargestTexture) {
     throw std::runtime_error("too large for one texture; lower its data-scale");
   }
-
-  Bitmap atlas(size.width, size.height);
-  nlohmann::json description = {{"size", {size.width, size.height}}};
+  nlohmann::json description = {{"size", {sheet.pixels.width, sheet.pixels.height}}};
   for (size_t i = 0; i < sprites.size(); ++i) {
-    atlas.Paste(sprites[i].bitmap, rects[i].x, rects[i].y, bleed);
-    description["sprites"].push_back(Describe(sprites[i], rects[i], isSheet));
+    description["sprites"].push_back(Describe(sprites[i], sheet.places[i], isSheet));
   }
-  atlas.Save(stem + ".png");
+  sheet.pixels.Save(stem + ".png");
   if (!(std::ofstream(stem + ".atlas.json") << description << '\n' << std::flush)) {
     throw std::runtime_error("cannot write " + stem + ".atlas.json");
   }
