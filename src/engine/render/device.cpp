@@ -28,8 +28,8 @@ constexpr size_t kTextureBudget = 40 << 20;
 using Clock = std::chrono::steady_clock;
 // No further texture is begun once a frame has spent this long on loading.
 constexpr Clock::duration kLoadingMsPerFrame = std::chrono::milliseconds(12);
-// And a window's frame spends at most this on decoding one afresh at another size.
-constexpr Clock::duration kRedecodingMsPerFrame = std::chrono::milliseconds(2);
+// And a window's frame spends at most this on decoding one larger than it was.
+constexpr Clock::duration kGrowingMsPerFrame = std::chrono::milliseconds(2);
 // A texture is decoded, shrunk and uploaded a band of rows at a time, of about this many of the
 // file's pixels (a row at least): a fraction of a millisecond, so that a frame's share of the work
 // ends close to its budget.
@@ -38,16 +38,9 @@ constexpr uint64_t kFramesUntilUnused = 60 * 60;
 // Textures are decoded at a multiple of this share of their size, and again larger once they are
 // shown more than a little larger than that.
 constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed = 1.1f;
-// And again smaller once every frame for this long has shown them small enough that decoding them
-// at that size would take at most this share of their bytes: an entrance that shows a logo large
-// for a moment leaves it so no longer than that.
-constexpr uint64_t kFramesUntilShrunk = 90;
-constexpr float kShrinkWorthIt = 0.8f;
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
-// The kept texture stays this long once the frames no longer draw from it.
-constexpr uint64_t kFramesKeptUnused = 120;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -254,14 +247,14 @@ void Device::Submit(const Painter& painter) {
     LetGoOfDestroyed();
   }
   if (unchanged) {
-    // One being decoded afresh is finished all the same, and then shown.
-    if (redecoding && Redecode(painter)) lastPrint = 0;
+    // One being decoded larger is finished all the same, and then shown.
+    if (growing && Regrow(painter)) lastPrint = 0;
     return;
   }
   MeasureNeeds(painter);
-  // One that is shown larger than it was decoded, or for a while much smaller, is decoded afresh,
-  // over a few frames of a window while the one before stays on show.
-  Redecode(painter);
+  // One that is shown larger than it was decoded is decoded afresh, over a few frames of a window
+  // while the smaller one stays on show.
+  Regrow(painter);
   incomplete |= !LoadMissing(painter);
   if (incomplete) {
     lastPrint = 0;
@@ -342,18 +335,14 @@ bool Device::KeepSteady(const Painter& painter) {
   }
   const SteadyLayer::Plan plan = steady.Next(steadyPieces, size);
   if (!plan.kept) {
-    // It waits a while for the next turn: one made afresh each time a menu moves and settles
-    // would often be there beside the one before, which the renderer still held.
-    if (frame - keptLastUsed > kFramesKeptUnused) kept.reset();
+    kept.reset();
     return false;
   }
-  keptLastUsed = frame;
   if (!kept || keptSize != size) {
     if (!plan.whole) {
       steady.Forget();
       return false;
     }
-    kept.reset();
     kept = Create(int(size.x), int(size.y), SDL_TEXTUREACCESS_TARGET);
     // Its pixels meet the screen's one to one.
     SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
@@ -486,40 +475,12 @@ void Device::MeasureNeeds(const Painter& painter) {
     if (piece.texture != last) {
       last = piece.texture;
       const auto found = residents.find(last);
-      resident = found == residents.end() ? nullptr : &found->second;
+      resident = found == residents.end() || found->second.scale >= 1 ? nullptr : &found->second;
     }
     if (!resident) continue;
     float& need = needs[piece.texture];
     need = std::max(need, Need(painter, piece, resident->fileSize));
   }
-  // What each has been shown at most since it was last shown large enough for the size it has.
-  for (auto& [texture, resident] : residents) {
-    const auto need = needs.find(texture);
-    if (need == needs.end()) continue;
-    const float shrunk = ScaleFor(need->second) / resident.scale;
-    const bool small = shrunk * shrunk <= kShrinkWorthIt;
-    if (!small) {
-      resident.smallSince = 0;
-    } else if (resident.smallSince == 0) {
-      resident.smallSince = frame;
-      resident.shownAtMost = need->second;
-    } else {
-      resident.shownAtMost = std::max(resident.shownAtMost, need->second);
-    }
-  }
-}
-
-float Device::ScaleFor(float need) {
-  return std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
-}
-
-float Device::Rescaled(const Texture& texture, const Resident& resident) const {
-  const auto need = needs.find(&texture);
-  if (need == needs.end() || !resident.texture || resident.settled) return 0;
-  if (need->second > resident.scale * kGrowthAllowed && resident.scale < 1) return need->second;
-  const bool shrinks = premultiplied && resident.smallSince != 0 &&
-                       frame - resident.smallSince >= kFramesUntilShrunk;
-  return shrinks ? resident.shownAtMost : 0;
 }
 
 // A texture being decoded, a band of rows at a time.
@@ -535,18 +496,17 @@ struct Device::Decoding {
   Clock::duration band{};
 };
 
-std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter,
-                                                float shown) {
+std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter) {
   auto decoding = std::make_unique<Decoding>(texture);
   const int width = decoding->image.Width(), height = decoding->image.Height();
-  float need = premultiplied ? shown : 1;
+  float need = premultiplied ? 0 : 1;
   for (const Painter::Piece& piece : painter.pieces) {
     if (piece.texture != &texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) {
       continue;
     }
     need = std::max(need, Need(painter, piece, {width, height}));
   }
-  const float scale = ScaleFor(need);
+  const float scale = std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
   const int shrunkWidth = std::max(1, int(std::lround(float(width) * scale)));
   const int shrunkHeight = std::max(1, int(std::lround(float(height) * scale)));
   const size_t bytes = size_t(shrunkWidth) * shrunkHeight * 4;
@@ -597,42 +557,39 @@ Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
   }
 }
 
-bool Device::Redecode(const Painter& painter) {
+bool Device::Regrow(const Painter& painter) {
   // Beginning one is part of the frame's share.
   const Clock::time_point deadline =
-      inHurry ? Clock::now() + kRedecodingMsPerFrame : Clock::time_point::max();
-  if (redecoding) {
-    // One being decoded smaller than the frames now show it is given up.
-    const auto need = needs.find(redecoding->texture);
-    const float scale = redecoding->resident.scale;
-    const bool outgrown = need != needs.end() && need->second > scale * kGrowthAllowed && scale < 1;
-    if (outgrown || !residents.contains(redecoding->texture)) redecoding.reset();
-  }
-  for (auto entry = residents.begin(); !redecoding && entry != residents.end(); ++entry) {
-    const float shown = Rescaled(*entry->first, entry->second);
-    if (shown == 0) continue;
+      inHurry ? Clock::now() + kGrowingMsPerFrame : Clock::time_point::max();
+  if (growing && !residents.contains(growing->texture)) growing.reset();
+  for (auto entry = residents.begin(); !growing && entry != residents.end(); ++entry) {
+    const auto need = needs.find(entry->first);
+    if (need == needs.end() || need->second <= entry->second.scale * kGrowthAllowed ||
+        entry->second.scale >= 1) {
+      continue;
+    }
     try {
-      redecoding = Begin(*entry->first, painter, shown);
+      growing = Begin(*entry->first, painter);
     } catch (const std::exception& failure) {
-      // The one there is stays as it is, and the failure is reported once.
+      // The smaller one stays, and the failure is reported once.
       Log::Error("{}", failure.what());
-      entry->second.settled = true;
+      entry->second.scale = 1;
     }
   }
-  if (!redecoding) return false;
+  if (!growing) return false;
   try {
-    if (!Continue(*redecoding, deadline)) return false;
+    if (!Continue(*growing, deadline)) return false;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
-    residents.at(redecoding->texture).settled = true;
-    redecoding.reset();
+    residents.at(growing->texture).scale = 1;
+    growing.reset();
     return false;
   }
-  Resident& resident = residents.at(redecoding->texture);
-  redecoding->resident.lastDrawn = resident.lastDrawn;
-  resident = std::move(redecoding->resident);
-  redecoding.reset();
-  // What is kept was drawn with the one before.
+  Resident& resident = residents.at(growing->texture);
+  growing->resident.lastDrawn = resident.lastDrawn;
+  resident = std::move(growing->resident);
+  growing.reset();
+  // What is kept was drawn with the smaller one.
   steady.Forget();
   return true;
 }

@@ -83,12 +83,6 @@ class Device {
     // Of the file's size, on each side.
     float scale = 1;
     Vec2 fileSize;
-    // The first of the frames in a row that have shown it small enough to be worth decoding
-    // smaller (none if the last did not), and the largest that they showed it, both as in `needs`.
-    uint64_t smallSince = 0;
-    float shownAtMost = 0;
-    // Decoding it afresh failed, which is reported once, and it stays as it is.
-    bool settled = false;
   };
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
@@ -96,18 +90,13 @@ class Device {
   struct Decoding;
   // At the size that the painter shows it at, or at the file's if that is smaller.
   Resident Load(const Texture& texture, const Painter& painter);
-  // At the size that the painter shows it at, or at `shown` if that is larger.
-  std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter, float shown = 0);
+  std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter);
   // Decodes more of it, until it is done (true) or the next band would end after `deadline`.
   bool Continue(Decoding& decoding, std::chrono::steady_clock::time_point deadline);
-  // Decodes afresh, over frames, a texture that the frame shows larger than it was decoded, or that
-  // frames have for a while shown much smaller; true once that one is on show in its place.
-  bool Redecode(const Painter& painter);
-  // The size to decode it at afresh, as in `needs`, or 0 if it stays as it is.
-  float Rescaled(const Texture& texture, const Resident& resident) const;
+  // Decodes again, larger, a texture that the frame shows larger than it was decoded; true once
+  // that one is on show in its place.
+  bool Regrow(const Painter& painter);
   static float Need(const Painter& painter, const Painter::Piece& piece, Vec2 size);
-  // The share of its file's size that a texture shown at `need` is decoded at.
-  static float ScaleFor(float need);
   // How large the frame shows each of its textures, as a share of the file's size.
   void MeasureNeeds(const Painter& painter);
   // False if the frame's time for loading ran out first.
@@ -152,7 +141,7 @@ class Device {
   int framesToLetGo = 0;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
-  std::unique_ptr<Decoding> redecoding;
+  std::unique_ptr<Decoding> growing;
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;
@@ -165,7 +154,6 @@ class Device {
   std::vector<SteadyLayer::Piece> steadyPieces;
   Owned<SDL_Texture> kept{nullptr, nullptr};
   Vec2 keptSize;
-  uint64_t keptLastUsed = 0;
   std::vector<SDL_Vertex> keptVertices;
   std::vector<int> keptIndices;
   Color clearColor;

@@ -215,16 +215,6 @@ TEST_F(Drawing, MirroringAndEndlessTiling) {
   for (int x = 0; x < picture.width; ++x) EXPECT_GT(picture.At(x, 60).r, 0.6f) << x;
 }
 
-// What the window shows is what the frame draws when nothing is kept.
-void ExpectShownAsDrawn(int frame) {
-  const Picture drawn = Display::Capture();
-  const Picture shown = Display::Shown();
-  ASSERT_EQ(shown.pixels.size(), drawn.pixels.size());
-  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-    ASSERT_NEAR(shown.pixels[i], drawn.pixels[i], 1) << "frame " << frame << ", byte " << i;
-  }
-}
-
 TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   Spawn<SpriteRenderer>().sprite = Sprites::Get("props/items#coin");
   Step();
@@ -250,60 +240,7 @@ TEST_F(Drawing, ATextureIsDecodedAtTheSizeItIsShownAndAgainWhenShownLarger) {
   const size_t half = show(45);
   const size_t full = show(90);
   EXPECT_LT(half, full / 3);
-  EXPECT_EQ(show(30), full) << "a frame that shows it smaller leaves it as it is";
-}
-
-// A menu over a moving world, whose emblem enters large and then stays small.
-TEST_F(Drawing, ATextureShownMuchSmallerForAWhileIsDecodedSmallerAndTheKeptMenuDrawnWithIt) {
-  LineRenderer* square = &Square(GameObject::Create("Square"), kRed);
-  const Sprite& logo = *Sprites::Get("menu/logo");
-  float pixelsPerUnit = 60;
-  const auto emblem = [&] {
-    Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
-      for (int layer = 0; layer < 4; ++layer) {
-        painter.DrawRect(nullptr, {{0, 0}, {240, 120}}, {}, {kBlue.WithAlpha(0.3f)});
-      }
-      painter.DrawSprite(logo, Affine::Of({120, 60}, 0, Vec2(pixelsPerUnit)));
-    });
-  };
-  int moved = 0;
-  const auto step = [&] {
-    square->transform.SetPosition(Vec2(0.01f * float(++moved % 50), 0));
-    Display::DrawAndWait();
-  };
-  // The size that it is decoded at when it is first shown small.
-  emblem();
-  pixelsPerUnit = 20;
-  step();
-  const size_t small = Display::TextureBytes();
-  engine->Open("Second");
-  Spawn<Camera>().background = kBlack;
-  square = &Square(GameObject::Create("Square"), kRed);
-  step();
-  ASSERT_EQ(Display::TextureBytes(), 0u);
-
-  emblem();
-  pixelsPerUnit = 60;
-  step();
-  const size_t large = Display::TextureBytes();
-  ASSERT_GT(large, small * 4);
-  pixelsPerUnit = 20;
-  int frames = 0;
-  for (; frames < 1000 && Display::TextureBytes() == large; ++frames) step();
-  EXPECT_GT(frames, 60) << "a moment shown small is not enough";
-  EXPECT_EQ(Display::TextureBytes(), small);
-  // The kept menu was drawn with the larger one, and is drawn afresh with the smaller.
-  int calls = 0;
-  for (int frame = 0; frame < 8; ++frame) {
-    step();
-    calls = Display::DrawCalls();
-    ExpectShownAsDrawn(frame);
-  }
-  EXPECT_EQ(calls, 2) << "the world and the kept menu";
-  // And shown larger again, it is decoded larger again.
-  pixelsPerUnit = 60;
-  for (frames = 0; frames < 1000 && Display::TextureBytes() == small; ++frames) step();
-  EXPECT_EQ(Display::TextureBytes(), large);
+  EXPECT_EQ(show(30), full) << "once loaded larger, it stays so";
 }
 
 TEST_F(Drawing, AWindowShowsATextureSmallerWhileItIsDecodedLargerOverItsNextFrames) {
@@ -376,7 +313,13 @@ TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
     if (frame >= 5 && frame < 7) badge += 3;
     Display::DrawAndWait();
     calls.push_back(Display::DrawCalls());
-    ExpectShownAsDrawn(frame);
+    // What the window shows is what the frame draws when nothing is kept.
+    const Picture drawn = Display::Capture();
+    const Picture shown = Display::Shown();
+    ASSERT_EQ(shown.pixels.size(), drawn.pixels.size());
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      ASSERT_NEAR(shown.pixels[i], drawn.pixels[i], 1) << "frame " << frame << ", byte " << i;
+    }
   }
   // The world and the menu until the menu has stayed the same for three frames; then also the whole
   // menu into the texture, then the world and the texture alone, or with the badge's square of the
