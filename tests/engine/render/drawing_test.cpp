@@ -215,6 +215,43 @@ TEST_F(Drawing, MirroringAndEndlessTiling) {
   for (int x = 0; x < picture.width; ++x) EXPECT_GT(picture.At(x, 60).r, 0.6f) << x;
 }
 
+TEST_F(Drawing, ASpriteStoredStripByStripShowsTheSamePixelsMirroredOrTurned) {
+  // The hoard's texture holds it strip by strip, each trimmed to its own ink, so it is drawn so
+  // however it is placed; a strip that lost a column, or a crack between two, would show. At its
+  // baked size, so that its texture is decoded whole.
+  const Sprite& hoard = *Sprites::Get("props/lair#hoard");
+  ASSERT_FALSE(hoard.cuts.empty());
+  constexpr int kSide = 1260;
+  const Vec2 centre(kSide / 2);
+  const Rect area = Rect::Around(centre, hoard.PixelSize() * 1.5f);
+  const auto draw = [&](const Affine& placement, const Rect& part) {
+    return Display::Capture(kSide, kSide, kBlack, [&](Painter& painter) {
+      painter.DrawRect(&hoard, area, placement, {}, part);
+    });
+  };
+  const Rect whole{{0, 0}, {1, 1}};
+  const Picture upright = draw({}, whole);
+  const Picture mirrored = draw({}, {{1, 0}, {0, 1}});
+  const Picture turned = draw(Affine::Of(centre, 90) * Affine::Of(-centre), whole);
+  int inked = 0, mirroredApart = 0, turnedApart = 0;
+  const auto apart = [](Color a, Color b) {
+    return glm::any(
+        glm::greaterThan(glm::abs(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)), Vec3(2.5f / 255)));
+  };
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Color seen = upright.At(x, y);
+      inked += seen.r + seen.g + seen.b > 0;
+      mirroredApart += apart(mirrored.At(kSide - 1 - x, y), seen);
+      // From the top left, a quarter turn about the centre takes (x, y) to (y, side - 1 - x).
+      turnedApart += apart(turned.At(y, kSide - 1 - x), seen);
+    }
+  }
+  EXPECT_GT(inked, 200'000);
+  EXPECT_EQ(mirroredApart, 0);
+  EXPECT_EQ(turnedApart, 0);
+}
+
 TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   Spawn<SpriteRenderer>().sprite = Sprites::Get("props/items#coin");
   Step();
