@@ -41,6 +41,8 @@ constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed =
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
+// The kept texture stays this long once the frames no longer draw from it.
+constexpr uint64_t kFramesKeptUnused = 120;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -227,7 +229,11 @@ void Device::Submit(const Painter& painter) {
     const auto resident = residents.find(batch.texture);
     if (resident != residents.end()) resident->second.lastDrawn = frame;
   }
-  const uint64_t patience = std::exchange(sceneChanged, false) ? 0 : kFramesUntilUnused;
+  const bool newScene = std::exchange(sceneChanged, false);
+  // What the kept texture was drawn with stays held while it lives: the menu's, kept into the
+  // battle after it, held 10 MB more there.
+  if (newScene) kept.reset();
+  const uint64_t patience = newScene ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
   // The window keeps showing a frame that is drawn again just as it was.
@@ -335,14 +341,18 @@ bool Device::KeepSteady(const Painter& painter) {
   }
   const SteadyLayer::Plan plan = steady.Next(steadyPieces, size);
   if (!plan.kept) {
-    kept.reset();
+    // Within a scene it waits a while for the next turn: one made afresh each time a menu moves
+    // and settles would often be there beside the one before, which the renderer still held.
+    if (frame - keptLastUsed > kFramesKeptUnused) kept.reset();
     return false;
   }
+  keptLastUsed = frame;
   if (!kept || keptSize != size) {
     if (!plan.whole) {
       steady.Forget();
       return false;
     }
+    kept.reset();
     kept = Create(int(size.x), int(size.y), SDL_TEXTUREACCESS_TARGET);
     // Its pixels meet the screen's one to one.
     SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);

@@ -154,6 +154,7 @@ class Device {
   std::vector<SteadyLayer::Piece> steadyPieces;
   Owned<SDL_Texture> kept{nullptr, nullptr};
   Vec2 keptSize;
+  uint64_t keptLastUsed = 0;
   std::vector<SDL_Vertex> keptVertices;
   std::vector<int> keptIndices;
   Color clearColor;

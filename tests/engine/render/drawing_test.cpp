@@ -252,6 +252,16 @@ TEST_F(Drawing, ASpriteStoredStripByStripShowsTheSamePixelsMirroredOrTurned) {
   EXPECT_EQ(turnedApart, 0);
 }
 
+// What the window shows is what the frame draws when nothing is kept.
+void ExpectShownAsDrawn(int frame) {
+  const Picture drawn = Display::Capture();
+  const Picture shown = Display::Shown();
+  ASSERT_EQ(shown.pixels.size(), drawn.pixels.size());
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+    ASSERT_NEAR(shown.pixels[i], drawn.pixels[i], 1) << "frame " << frame << ", byte " << i;
+  }
+}
+
 TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   Spawn<SpriteRenderer>().sprite = Sprites::Get("props/items#coin");
   Step();
@@ -350,18 +360,35 @@ TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
     if (frame >= 5 && frame < 7) badge += 3;
     Display::DrawAndWait();
     calls.push_back(Display::DrawCalls());
-    // What the window shows is what the frame draws when nothing is kept.
-    const Picture drawn = Display::Capture();
-    const Picture shown = Display::Shown();
-    ASSERT_EQ(shown.pixels.size(), drawn.pixels.size());
-    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-      ASSERT_NEAR(shown.pixels[i], drawn.pixels[i], 1) << "frame " << frame << ", byte " << i;
-    }
+    ExpectShownAsDrawn(frame);
   }
   // The world and the menu until the menu has stayed the same for three frames; then also the whole
   // menu into the texture, then the world and the texture alone, or with the badge's square of the
   // menu drawn again.
   EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 3, 3, 2}));
+}
+
+// A menu kept in a texture that slides for a few frames, which are drawn as they are, and settles.
+TEST_F(Drawing, AMenuKeptAgainAfterItMovedShowsNothingOfWhereItWasBefore) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  float shift = 0;
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
+    for (int layer = 0; layer < 4; ++layer) {
+      painter.DrawRect(nullptr, {{20 + shift, 10}, {120 + shift, 110}}, {},
+                       {kBlue.WithAlpha(0.3f)});
+    }
+  });
+  std::vector<int> calls;
+  for (int frame = 0; frame < 16; ++frame) {
+    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+    if (frame >= 6 && frame < 9) shift += 30;
+    Display::DrawAndWait();
+    calls.push_back(Display::DrawCalls());
+    ExpectShownAsDrawn(frame);
+  }
+  // Kept from the fourth frame; drawn as it is while it slides and until it has stayed put for
+  // three frames; then kept again, drawn afresh whole into the same texture.
+  EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2}));
 }
 
 // What the allocator holds in blocks of their own, as large textures are.
