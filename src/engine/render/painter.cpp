@@ -315,11 +315,15 @@ void Painter::Cull() {
         piece.endIndex = piece.firstIndex;
         continue;
       }
-      if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
-        // Cut to bands of rows where a pile in front leaves it showing in more than one place.
-        occlusion.UncoveredBands(area, margin, kBandSlack, bands);
-        for (Rect& band : bands) band = Intersection(band, open);
-        Cut(piece, bands.size() > 1 ? std::span<const Rect>(bands) : std::span(&open, 1));
+      // Cut to bands of rows where what lies in front leaves it showing in more than one place,
+      // as a pile does, or around a corner; else to the rectangle, if that cuts anything.
+      occlusion.UncoveredBands(area, margin, kBandSlack, bands);
+      for (Rect& band : bands) band = Intersection(band, open);
+      if (bands.size() > 1) {
+        Cut(piece, bands);
+        cut = true;
+      } else if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
+        Cut(piece, std::span(&open, 1));
         cut = true;
       }
     }
