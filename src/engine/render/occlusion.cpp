@@ -116,6 +116,89 @@ Rect Occlusion::Uncovered(const Rect& area, int margin) const {
            side(std::min(top + 1 + margin, above), above, INFINITY)}};
 }
 
+void Occlusion::UncoveredBands(const Rect& area, int margin, int slack,
+                               std::vector<Rect>& bands) const {
+  bands.clear();
+  const Rect pixels = Pixels(area);
+  const int left = int(pixels.min.x), right = int(pixels.max.x);
+  const int below = int(pixels.min.y), above = int(pixels.max.y);
+  // Rows [low, high) and the columns [first, end) open in any of them, widened by the margin.
+  struct Band {
+    int low, high, first, end;
+    int Area() const { return (high - low) * (end - first); }
+  };
+  Band group{};
+  bool grouping = false;
+  // The pixels of the bands that the group joins, each as wide as it need be.
+  int joined = 0;
+  // The group follows one that it was not joined to, and they meet without a margin.
+  bool follows = false;
+  const auto close = [&](bool next) {
+    Band band = group;
+    // A margin of what is hidden about it, as across the sides.
+    if (!follows) band.low = std::max(band.low - margin, below);
+    if (!next) band.high = std::min(band.high + margin, above);
+    const auto side = [](int at, int edge, float beyond) {
+      return at == edge ? beyond : float(at);
+    };
+    bands.push_back({{side(band.first, left, -INFINITY), side(band.low, below, -INFINITY)},
+                     {side(band.end, right, INFINITY), side(band.high, above, INFINITY)}});
+    grouping = false;
+    follows = next;
+  };
+  for (int low = below; low < above;) {
+    const int high = std::min((low / kBandRows + 1) * kBandRows, above);
+    const int first = FirstOpen(low, high, left, right);
+    if (first < 0) {
+      if (grouping) close(false);
+      follows = false;
+    } else {
+      const Band band{low, high, std::max(first - margin, left),
+                      std::min(LastOpen(low, high, first, right) + 1 + margin, right)};
+      if (grouping) {
+        const Band both{group.low, high, std::min(group.first, band.first),
+                        std::max(group.end, band.end)};
+        if (both.Area() - joined - band.Area() > slack) {
+          close(true);
+        } else {
+          group = both;
+        }
+      }
+      if (!grouping) {
+        group = band;
+        grouping = true;
+        joined = 0;
+      }
+      joined += band.Area();
+    }
+    low = high;
+  }
+  if (grouping) close(false);
+}
+
+void Occlusion::Cover(const std::array<Vec2, 4>& corners, const Rect& clip) {
+  float low = INFINITY, high = -INFINITY;
+  for (const Vec2& corner : corners) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  }
+  const Centres up = Filled(std::max(low, clip.min.y), std::min(high, clip.max.y));
+  for (int row = std::max(up.first, 0); row < std::min(up.end, height); ++row) {
+    // Where the row's centre line crosses the sides.
+    const float y = float(row) + 0.5f;
+    float from = INFINITY, to = -INFINITY;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+      if ((a.y < y) == (b.y < y)) continue;
+      const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      from = std::min(from, x);
+      to = std::max(to, x);
+    }
+    if (from >= to) continue;
+    Cover({{std::max(from, clip.min.x), float(row)}, {std::min(to, clip.max.x), float(row + 1)}});
+  }
+}
+
 void Occlusion::Cover(const Rect& area) {
   const Centres across = Filled(area.min.x, area.max.x), up = Filled(area.min.y, area.max.y);
   const int left = std::max(across.first, 0), right = std::min(across.end, width);

@@ -4,6 +4,7 @@
 // that may still show.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,16 @@ class Occlusion {
   // what shows; sides that would reach the edge of `area` are left endless. Empty
   // (`max.x <= min.x`) if all of it is covered.
   Rect Uncovered(const Rect& area, int margin) const;
+  // The same for each stretch of `kBandRows` rows of the screen in turn, bands next to one another
+  // joined while that adds at most `slack` pixels, the hidden bands between left out: a piece cut
+  // to each of these draws far less of itself behind a pile in front of it. Sides at the edge of
+  // `area` are endless; none if all of it is covered.
+  static constexpr int kBandRows = 4;
+  void UncoveredBands(const Rect& area, int margin, int slack, std::vector<Rect>& bands) const;
   // Marks the pixels whose centres lie inside `area` as covered.
   void Cover(const Rect& area);
+  // The same for a convex quad, its corners in order either way round, within `clip`.
+  void Cover(const std::array<Vec2, 4>& corners, const Rect& clip);
 
  private:
   // The first or the last column of [from, to) that is not covered in all of the rows

@@ -18,6 +18,9 @@ constexpr float kStretch = 1.01f;
 constexpr float kGradientColumn = 64;
 // How far inside what is hidden a piece is cut across a turned side, in pixels.
 constexpr int kCutMargin = 1;
+// The pixels of what is hidden that a band of a cut piece may take in to spare the triangles of
+// another band: each costs the software renderer about what some hundreds of pixels do.
+constexpr int kBandSlack = 1024;
 
 // A stretch of one axis, and the stretch of the sprite (0..1) that it shows.
 struct Slice {
@@ -257,12 +260,27 @@ void Painter::AddPiece(const Sprite* sprite, std::span<const Vertex> vertices,
   const bool opaque = paint.blend == Blend::Normal &&
                       std::ranges::all_of(made, [](const auto& v) { return v.color[3] == 255; });
   const Rect* solid = shape.solid;
+  // A turned piece hides what its turned interior covers, which is more than any upright
+  // rectangle within it.
+  std::array<Vec2, 4> turnedSolid;
+  const bool turned = opaque && solid && !upright;
+  if (turned) {
+    // A hair inside, for rounding.
+    constexpr float kShrink = 0.999f;
+    const Vec2 centre = solid->Center(), half = solid->Size() / 2.f * kShrink;
+    int corner = 0;
+    for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      turnedSolid[corner++] = toScreen * (centre + sign * half);
+    }
+  }
   pieces.push_back({.texture = sprite ? sprite->texture : nullptr,
                     .clip = clips.back(),
                     .covered = covered,
-                    .solid = !opaque || !solid ? Rect{}
-                             : upright         ? toScreen.Bounds(*solid)
-                                               : Inscribed(toScreen, *solid),
+                    .solid = !opaque || !solid || turned ? Rect{}
+                             : upright                   ? toScreen.Bounds(*solid)
+                                                         : Inscribed(toScreen, *solid),
+                    .turnedSolid = turnedSolid,
+                    .turned = turned,
                     .firstVertex = first,
                     .endVertex = int(screenVertices.size()),
                     .firstIndex = int(pieceIndices.size()),
@@ -279,6 +297,7 @@ void Painter::Cull() {
   static Occlusion occlusion(0, 0);
   occlusion.Reset(int(size.x), int(size.y));
   cutVertices.clear();
+  cutOutlines.clear();
   bool cut = false;
   for (Piece& piece : std::views::reverse(pieces)) {
     const Rect clip = Rounded(piece.clip);
@@ -290,62 +309,81 @@ void Painter::Cull() {
     if (piece.convex) {
       // A cut across a turned side could move that side's pixels where they meet, so it is made a
       // pixel inside what is hidden. Upright sides stay where they are.
-      const Rect open = occlusion.Uncovered(area, piece.upright ? 0 : kCutMargin);
+      const int margin = piece.upright ? 0 : kCutMargin;
+      const Rect open = occlusion.Uncovered(area, margin);
       if (open.max.x <= open.min.x) {
         piece.endIndex = piece.firstIndex;
         continue;
       }
-      if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
-        Cut(piece, open);
+      // Cut to bands of rows where what lies in front leaves it showing in more than one place,
+      // as a pile does, or around a corner; else to the rectangle, if that cuts anything.
+      occlusion.UncoveredBands(area, margin, kBandSlack, bands);
+      for (Rect& band : bands) band = Intersection(band, open);
+      if (bands.size() > 1) {
+        Cut(piece, bands);
+        cut = true;
+      } else if (!glm::all(glm::isinf(open.min)) || !glm::all(glm::isinf(open.max))) {
+        Cut(piece, std::span(&open, 1));
         cut = true;
       }
     }
-    occlusion.Cover(Intersection(piece.solid, clip));
+    if (piece.turned) {
+      occlusion.Cover(piece.turnedSolid, clip);
+    } else {
+      occlusion.Cover(Intersection(piece.solid, clip));
+    }
   }
   if (cut) Settle();
 }
 
-void Painter::Cut(Piece& piece, const Rect& within) {
+void Painter::Cut(Piece& piece, std::span<const Rect> areas) {
   const float height = clips.front().max.y;
   static std::vector<ScreenVertex> outline, kept;
-  outline.assign(screenVertices.begin() + piece.firstVertex,
-                 screenVertices.begin() + piece.endVertex);
-  // Sutherland and Hodgman's way: each side of the rectangle in turn cuts the outline so far. The
-  // screen's vertices have y down.
-  const float bounds[4] = {within.min.x, -within.max.x, height - within.max.y,
-                           within.min.y - height};
-  for (int side = 0; side < 4 && !outline.empty(); ++side) {
-    if (std::isinf(bounds[side])) continue;
-    const int axis = side / 2;
-    const float sign = side % 2 ? -1.f : 1.f;
-    // How far inside the side a vertex lies.
-    const auto inside = [&](const ScreenVertex& v) {
-      return v.position[axis] * sign - bounds[side];
-    };
-    kept.clear();
-    for (size_t i = 0; i < outline.size(); ++i) {
-      const ScreenVertex& from = outline[i];
-      const ScreenVertex& to = outline[(i + 1) % outline.size()];
-      const float a = inside(from), b = inside(to);
-      if (a >= 0) kept.push_back(from);
-      if ((a >= 0) == (b >= 0)) continue;
-      const float along = a / (a - b);
-      ScreenVertex met = from;
-      met.position = Lerp(from.position, to.position, along);
-      met.position[axis] = bounds[side] * sign;
-      met.uv = Lerp(from.uv, to.uv, along);
-      for (int c = 0; c < 4; ++c) {
-        met.color[c] = uint8_t(Lerp<float>(from.color[c], to.color[c], along) + 0.5f);
+  piece.firstCut = int(cutOutlines.size());
+  Rect reach{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (const Rect& within : areas) {
+    outline.assign(screenVertices.begin() + piece.firstVertex,
+                   screenVertices.begin() + piece.endVertex);
+    // Sutherland and Hodgman's way: each side of the rectangle in turn cuts the outline so far.
+    // The screen's vertices have y down.
+    const float bounds[4] = {within.min.x, -within.max.x, height - within.max.y,
+                             within.min.y - height};
+    for (int side = 0; side < 4 && !outline.empty(); ++side) {
+      if (std::isinf(bounds[side])) continue;
+      const int axis = side / 2;
+      const float sign = side % 2 ? -1.f : 1.f;
+      // How far inside the side a vertex lies.
+      const auto inside = [&](const ScreenVertex& v) {
+        return v.position[axis] * sign - bounds[side];
+      };
+      kept.clear();
+      for (size_t i = 0; i < outline.size(); ++i) {
+        const ScreenVertex& from = outline[i];
+        const ScreenVertex& to = outline[(i + 1) % outline.size()];
+        const float a = inside(from), b = inside(to);
+        if (a >= 0) kept.push_back(from);
+        if ((a >= 0) == (b >= 0)) continue;
+        const float along = a / (a - b);
+        ScreenVertex met = from;
+        met.position = Lerp(from.position, to.position, along);
+        met.position[axis] = bounds[side] * sign;
+        met.uv = Lerp(from.uv, to.uv, along);
+        for (int c = 0; c < 4; ++c) {
+          met.color[c] = uint8_t(Lerp<float>(from.color[c], to.color[c], along) + 0.5f);
+        }
+        kept.push_back(met);
       }
-      kept.push_back(met);
+      std::swap(outline, kept);
     }
-    std::swap(outline, kept);
+    if (outline.size() < 3) continue;
+    cutOutlines.push_back({int(cutVertices.size()), int(cutVertices.size() + outline.size())});
+    cutVertices.insert(cutVertices.end(), outline.begin(), outline.end());
+    const Rect part = Intersection(piece.covered, within);
+    reach = {glm::min(reach.min, part.min), glm::max(reach.max, part.max)};
   }
-  piece.firstCut = int(cutVertices.size());
-  cutVertices.insert(cutVertices.end(), outline.begin(), outline.end());
-  piece.endCut = int(cutVertices.size());
-  piece.covered = Intersection(piece.covered, within);
-  if (outline.size() < 3) piece.endIndex = piece.firstIndex;
+  piece.endCut = int(cutOutlines.size());
+  piece.covered = reach;
+  if (piece.endCut == piece.firstCut) piece.endIndex = piece.firstIndex;
 }
 
 void Painter::Settle() {
@@ -356,11 +394,15 @@ void Painter::Settle() {
     if (piece.endIndex == piece.firstIndex) {
       // Left out.
     } else if (piece.endCut > piece.firstCut) {
-      settledVertices.insert(settledVertices.end(), cutVertices.begin() + piece.firstCut,
-                             cutVertices.begin() + piece.endCut);
-      // A fan from its first corner.
-      for (int i = 2; i < piece.endCut - piece.firstCut; ++i) {
-        settledIndices.insert(settledIndices.end(), {0, i - 1, i});
+      for (int o = piece.firstCut; o < piece.endCut; ++o) {
+        const Outline& outline = cutOutlines[o];
+        const int base = int(settledVertices.size()) - first;
+        settledVertices.insert(settledVertices.end(), cutVertices.begin() + outline.first,
+                               cutVertices.begin() + outline.end);
+        // A fan from its first corner.
+        for (int i = 2; i < outline.end - outline.first; ++i) {
+          settledIndices.insert(settledIndices.end(), {base, base + i - 1, base + i});
+        }
       }
     } else {
       settledVertices.insert(settledVertices.end(), screenVertices.begin() + piece.firstVertex,

@@ -1,9 +1,11 @@
 // Everything on the screen is drawn through this: it gathers textured triangles into as few draw
 // calls as the drawing order allows. Only a change of texture or clip needs a new call. Before
 // that, it leaves out what is hidden behind opaque pieces drawn later, and cuts what is partly
-// hidden down to the rectangle of it that may still show.
+// hidden down to the rectangle of it that may still show, or to bands of its rows where a pile in
+// front leaves it showing in more than one place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -88,8 +90,11 @@ class Painter {
     Rect clip, covered;
     // What it paints over completely; empty if that is not known.
     Rect solid;
+    // Or, if it is turned on the screen, the corners of that.
+    std::array<Vec2, 4> turnedSolid;
+    bool turned = false;
     int firstVertex, endVertex, firstIndex, endIndex;
-    // Where its outline lies in `cutVertices` once it is cut; none if `firstCut == endCut`.
+    // Where its outlines lie in `cutOutlines` once it is cut; none if `firstCut == endCut`.
     int firstCut = 0, endCut = 0;
     // Its vertices go round a convex outline in order, and its places in the texture and its
     // colours change evenly over it: it can be cut to a rectangle of the screen.
@@ -126,8 +131,9 @@ class Painter {
                 std::span<const int> indices, const Affine& placement, Paint paint, Shape shape);
   // Leaves out what nothing would see.
   void Cull();
-  // Cuts a convex piece down to `within` (screen pixels, y up; its sides may be endless).
-  void Cut(Piece& piece, const Rect& within);
+  // Cuts a convex piece down to what lies within `areas` (screen pixels, y up; their sides may be
+  // endless), which do not overlap.
+  void Cut(Piece& piece, std::span<const Rect> areas);
   // Puts the pieces that were cut in place of what they were.
   void Settle();
   void Gather();
@@ -140,6 +146,11 @@ class Painter {
   std::vector<Piece> pieces;
   // The cut pieces' outlines, and then room to gather every piece's vertices and indices again.
   std::vector<ScreenVertex> cutVertices, settledVertices;
+  struct Outline {
+    int first, end;
+  };
+  std::vector<Outline> cutOutlines;
+  std::vector<Rect> bands;
   std::vector<int> settledIndices;
   // While a sliced sprite's stretched middle is drawn.
   bool stretching = false;

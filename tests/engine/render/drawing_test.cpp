@@ -123,6 +123,25 @@ TEST_F(Drawing, WhatOpaquePiecesInFrontHideIsLeftOut) {
                      painter.DrawRect(nullptr, {{0, 0}, {100, 40}}, {}, {kGreen});
                    }),
                    1);
+  // Or around an opaque corner, in two bands, below opaque rows or not.
+  for (const float top : {90.f, 100.f}) {
+    EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                       painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});
+                       painter.DrawRect(nullptr, {{0, 0}, {60, 60}}, {}, {kGreen});
+                       painter.DrawRect(nullptr, {{0, top}, {100, 100}}, {}, {kBlue});
+                     }),
+                     1)
+        << top;
+  }
+  // A turned piece hides all that lies within it, not only an upright rectangle inside.
+  const auto diamond = [](Painter& painter) {
+    painter.DrawRect(nullptr, {{-35, -35}, {35, 35}}, Affine::Of({50, 50}, 45), {kGreen});
+  };
+  EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
+                     painter.DrawRect(nullptr, {{45, 8}, {55, 16}}, {}, {kRed.WithAlpha(0.5f)});
+                     diamond(painter);
+                   }),
+                   writes(diamond));
   // Or between opaque rows at its bottom and at its top, apart.
   EXPECT_DOUBLE_EQ(writes([&](Painter& painter) {
                      painter.DrawRect(nullptr, whole, {}, {kRed.WithAlpha(0.5f)});

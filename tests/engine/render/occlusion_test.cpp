@@ -54,5 +54,53 @@ TEST(Occlusion, WhatMayShowIsARectangleWithAMarginOfWhatIsHidden) {
   }
 }
 
+TEST(Occlusion, BandsLeaveOutWhatIsHiddenBetweenThemAndMeetWhereTheyAreSplit) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> covers;
+    int margin, slack;
+    std::vector<Rect> bands;
+  };
+  const std::vector<Case> cases = {
+      {"a hidden band between, with a row of it more",
+       {{{0, 4}, {64, 8}}, {{0, 8}, {32, 16}}},
+       1,
+       0,
+       {{Vec2(-kEndless), {kEndless, 5}}, {{31, 7}, Vec2(kEndless)}}},
+      {"wider above than below, which would waste more than the slack joined",
+       {{{0, 0}, {32, 8}}},
+       0,
+       0,
+       {{{32, -kEndless}, {kEndless, 8}}, {{-kEndless, 8}, Vec2(kEndless)}}},
+      {"or joined within it", {{{0, 0}, {32, 8}}}, 0, 256, {{Vec2(-kEndless), Vec2(kEndless)}}},
+      {"all covered", {{{0, 0}, {64, 16}}}, 1, 0, {}},
+  };
+  for (const Case& test : cases) {
+    Occlusion occlusion(64, 16);
+    for (const Rect& cover : test.covers) occlusion.Cover(cover);
+    std::vector<Rect> bands;
+    occlusion.UncoveredBands({{0, 0}, {64, 16}}, test.margin, test.slack, bands);
+    std::string shown, expected;
+    for (const Rect& band : bands) shown += Show(band);
+    for (const Rect& band : test.bands) expected += Show(band);
+    EXPECT_EQ(shown, expected) << test.what;
+  }
+}
+
+TEST(Occlusion, ATurnedSquareCoversThePixelsWhoseCentresLieInsideIt) {
+  Occlusion occlusion(64, 64);
+  // A diamond about (32, 32), reaching 20 pixels from it each way.
+  occlusion.Cover({Vec2{32, 12}, Vec2{52, 32}, Vec2{32, 52}, Vec2{12, 32}}, {{0, 0}, {64, 64}});
+  EXPECT_TRUE(occlusion.Hidden({{30, 14}, {34, 16}}));  // near its lowest corner
+  EXPECT_TRUE(occlusion.Hidden({{14, 31}, {50, 33}}));
+  EXPECT_FALSE(occlusion.Hidden({{30, 11}, {34, 13}}));
+  EXPECT_FALSE(occlusion.Hidden({{40, 40}, {46, 46}}));  // beyond its side
+  // Nor beyond the clip.
+  Occlusion clipped(64, 64);
+  clipped.Cover({Vec2{32, 12}, Vec2{52, 32}, Vec2{32, 52}, Vec2{12, 32}}, {{0, 0}, {32, 64}});
+  EXPECT_TRUE(clipped.Hidden({{20, 30}, {32, 34}}));
+  EXPECT_FALSE(clipped.Hidden({{32, 30}, {34, 34}}));
+}
+
 }  // namespace
 }  // namespace brumax
