@@ -20,7 +20,7 @@ TEST(SheetLayout, PackingKeepsEveryRectApartAndWithinTheSheet) {
     const char* name;
     std::vector<PixelRect> rects;
   };
-  std::mt19937 random(7);
+  std::mt19937 random(7);  // NOLINT(bugprone-random-generator-seed): the same in every run
   std::vector<PixelRect> mixed, strips{{0, 0, 1900, 460}};
   for (int i = 0; i < 60; ++i) {
     mixed.push_back({0, 0, 1 + int(random() % 300), 1 + int(random() % 200)});
@@ -60,7 +60,7 @@ TEST(SheetLayout, PackingKeepsEveryRectApartAndWithinTheSheet) {
 // strips, translucent haze, a gap with no ink at all, and ink at the top and both sides.
 Bitmap Skyline(int width, int height, int strips) {
   Bitmap bitmap(width, height);
-  std::mt19937 random(3);
+  std::mt19937 random(3);  // NOLINT(bugprone-random-generator-seed): the same in every run
   for (int x = 0; x < width; ++x) {
     const bool clear = x > width / 2 && x < width / 2 + 2 * width / strips;
     int top = height * 2 / 3 + int(random() % (height / 3));

@@ -241,7 +241,7 @@ TEST_F(Drawing, ASpriteStoredStripByStripShowsTheSamePixelsMirroredOrTurned) {
   const Sprite& hoard = *Sprites::Get("props/lair#hoard");
   ASSERT_FALSE(hoard.cuts.empty());
   constexpr int kSide = 1260;
-  const Vec2 centre(kSide / 2);
+  const Vec2 centre(kSide / 2.f);
   const Rect area = Rect::Around(centre, hoard.PixelSize() * 1.5f);
   const auto draw = [&](const Affine& placement, const Rect& part) {
     return Display::Capture(kSide, kSide, kBlack, [&](Painter& painter) {

@@ -33,7 +33,7 @@ struct BakedSprite {
   const SvgElement* element;
   Bitmap bitmap;
   Box box;
-  std::vector<Strip> strips = {};
+  std::vector<Strip> strips;
   // Stored strip by strip rather than whole.
   bool cut = false;
 };
