@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/display.h"
 #include "engine/render/overdraw.h"
+#include "engine/render/png_reader.h"
+#include "engine/render/shrinker.h"
 #include "engine/render/steady_layer.h"
 #include "engine/render/text/glyph_atlas.h"
 
@@ -87,7 +90,18 @@ class Device {
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
   Owned<SDL_Texture> Create(int width, int height, int access);
-  struct Decoding;
+  // A texture being decoded, a band of rows at a time.
+  struct Decoding {
+    explicit Decoding(const Texture& texture) : texture(&texture), image(texture.file) {}
+
+    const Texture* texture;
+    PngReader image;
+    std::optional<Shrinker> shrinker;
+    Resident resident{{nullptr, nullptr}, 0, 0};
+    int shrunkWidth = 0, read = 0, written = 0;
+    // What the last band took.
+    std::chrono::steady_clock::duration band{};
+  };
   // At the size that the painter shows it at, or at the file's if that is smaller.
   Resident Load(const Texture& texture, const Painter& painter);
   std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter);
