@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
@@ -362,6 +363,21 @@ TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
   EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
+// The draw calls of each of `frames` frames in which the square moves, after `change` of the frame,
+// each frame shown as it was drawn.
+std::vector<int> DrawCallsWhileTheWorldMoves(LineRenderer& square, int frames,
+                                             const std::function<void(int)>& change) {
+  std::vector<int> calls;
+  for (int frame = 0; frame < frames; ++frame) {
+    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+    change(frame);
+    Display::DrawAndWait();
+    calls.push_back(Display::DrawCalls());
+    ExpectShownAsDrawn(frame);
+  }
+  return calls;
+}
+
 // A world that moves in every frame, under a menu whose badge pulses.
 TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
@@ -372,15 +388,10 @@ TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
     }
     painter.DrawRect(nullptr, {{30, 20}, {30 + badge, 20 + badge}}, {}, {kGreen.WithAlpha(0.7f)});
   });
-  std::vector<int> calls;
-  for (int frame = 0; frame < 8; ++frame) {
-    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
-    // From the fifth frame on the badge changes too, but not in the last.
+  // From the fifth frame on the badge changes too, but not in the last.
+  const std::vector<int> calls = DrawCallsWhileTheWorldMoves(square, 8, [&](int frame) {
     if (frame >= 5 && frame < 7) badge += 3;
-    Display::DrawAndWait();
-    calls.push_back(Display::DrawCalls());
-    ExpectShownAsDrawn(frame);
-  }
+  });
   // The world and the menu until the menu has stayed the same for three frames; then also the whole
   // menu into the texture, then the world and the texture alone, or with the badge's square of the
   // menu drawn again.
@@ -397,14 +408,9 @@ TEST_F(Drawing, AMenuKeptAgainAfterItMovedShowsNothingOfWhereItWasBefore) {
                        {kBlue.WithAlpha(0.3f)});
     }
   });
-  std::vector<int> calls;
-  for (int frame = 0; frame < 16; ++frame) {
-    square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+  const std::vector<int> calls = DrawCallsWhileTheWorldMoves(square, 16, [&](int frame) {
     if (frame >= 6 && frame < 9) shift += 30;
-    Display::DrawAndWait();
-    calls.push_back(Display::DrawCalls());
-    ExpectShownAsDrawn(frame);
-  }
+  });
   // Kept from the fourth frame; drawn as it is while it slides and until it has stayed put for
   // three frames; then kept again, drawn afresh whole into the same texture.
   EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2}));
