@@ -217,14 +217,15 @@ void Device::Submit(const Painter& painter) {
     LetGoOfDestroyed();
   }
   if (unchanged) {
-    // One being decoded larger is finished all the same, and then shown.
-    if (growing && Regrow(painter)) lastPrint = 0;
+    // A frame just like the last needs what that one needed: one that is to be decoded again is
+    // decoded all the same, and then shown.
+    if (Redecode(painter)) lastPrint = 0;
     return;
   }
   MeasureNeeds(painter);
-  // One that is shown larger than it was decoded is decoded afresh, over a few frames of a window
-  // while the smaller one stays on show.
-  Regrow(painter);
+  // One that is shown larger than it was decoded, or long much smaller, is decoded afresh, over a
+  // few frames of a window while the old one stays on show.
+  Redecode(painter);
   incomplete |= !LoadMissing(painter);
   if (incomplete) {
     lastPrint = 0;

@@ -86,6 +86,11 @@ class Device {
     // Of the file's size, on each side.
     float scale = 1;
     Vec2 fileSize;
+    // The most that the window's frames have shown of it since frame `since`, as `scale` is.
+    float shownUpTo = 0;
+    uint64_t since = 0;
+    // Decoding it again failed once: it stays as it is.
+    bool settled = false;
   };
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);
@@ -104,12 +109,15 @@ class Device {
   };
   // At the size that the painter shows it at, or at the file's if that is smaller.
   Resident Load(const Texture& texture, const Painter& painter);
-  std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter);
+  // At least at `least` of the file's size.
+  std::unique_ptr<Decoding> Begin(const Texture& texture, const Painter& painter, float least = 0);
   // Decodes more of it, until it is done (true) or the next band would end after `deadline`.
   bool Continue(Decoding& decoding, std::chrono::steady_clock::time_point deadline);
-  // Decodes again, larger, a texture that the frame shows larger than it was decoded; true once
-  // that one is on show in its place.
-  bool Regrow(const Painter& painter);
+  // Decodes again a texture that the frame shows larger than it was decoded, or one that the
+  // window's frames have long shown much smaller; true once the new one is on show in its place.
+  bool Redecode(const Painter& painter);
+  // The scale that a resident is decoded at again, if it is to be.
+  std::optional<float> Redecoding(const Resident& resident, float need) const;
   static float Need(const Painter& painter, const Painter::Piece& piece, Vec2 size);
   // How large the frame shows each of its textures, as a share of the file's size.
   void MeasureNeeds(const Painter& painter);
@@ -155,7 +163,7 @@ class Device {
   int framesToLetGo = 0;
   std::unordered_map<const Texture*, Resident> residents;
   std::unordered_map<const Texture*, float> needs;
-  std::unique_ptr<Decoding> growing;
+  std::unique_ptr<Decoding> redecoding;
   bool sceneChanged = false;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;

@@ -1,5 +1,6 @@
 // The device's textures: each decoded at the size that the frames show it, band by band within a
-// frame's share of time, decoded again larger when it is shown larger, and dropped to make room.
+// frame's share of time, decoded again larger when it is shown larger and smaller when it has long
+// been shown much smaller, and dropped to make room.
 #include <SDL.h>
 
 #include <array>
@@ -28,6 +29,10 @@ constexpr int kPixelsPerBand = 16 << 10;
 // Textures are decoded at a multiple of this share of their size, and again larger once they are
 // shown more than a little larger than that.
 constexpr float kScaleStep = 1.f / 8, kSmallestScale = 1.f / 4, kGrowthAllowed = 1.1f;
+// And decoded again smaller once the window's frames have shown them for this long at a scale
+// that needs at most this share of their bytes.
+constexpr uint64_t kFramesBeforeShrinking = 300;
+constexpr float kShrinkingLeaves = 0.5f;
 // A triangle that shows less of its texture than this, in texture pixels, is a flat fill, such as a
 // shade over the screen: it shows no detail that a smaller texture would lose.
 constexpr float kFlatFill = 2;
@@ -42,6 +47,11 @@ float Magnification(const std::array<Vec2, 3>& at, const std::array<Vec2, 3>& uv
   const float e = glm::dot(across, across), g = glm::dot(up, up), f = glm::dot(across, up);
   const float spread = std::sqrt((e - g) * (e - g) / 4 + f * f);
   return std::sqrt((e + g) / 2 + spread);
+}
+
+// The scale that a texture shown `need` screen pixels per pixel of its file is decoded at.
+float ScaleFor(float need) {
+  return std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
 }
 
 }  // namespace
@@ -67,25 +77,31 @@ void Device::MeasureNeeds(const Painter& painter) {
     if (piece.texture != last) {
       last = piece.texture;
       const auto found = residents.find(last);
-      resident = found == residents.end() || found->second.scale >= 1 ? nullptr : &found->second;
+      resident = found == residents.end() || found->second.settled ? nullptr : &found->second;
     }
     if (!resident) continue;
     float& need = needs[piece.texture];
     need = std::max(need, Need(painter, piece, resident->fileSize));
   }
+  if (!inHurry) return;
+  for (const auto& [texture, need] : needs) {
+    Resident& resident = residents.at(texture);
+    resident.shownUpTo = std::max(resident.shownUpTo, need);
+  }
 }
 
-std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter) {
+std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Painter& painter,
+                                                float least) {
   auto decoding = std::make_unique<Decoding>(texture);
   const int width = decoding->image.Width(), height = decoding->image.Height();
-  float need = premultiplied ? 0 : 1;
+  float need = premultiplied ? least : 1;
   for (const Painter::Piece& piece : painter.pieces) {
     if (piece.texture != &texture || piece.stretched || piece.endIndex - piece.firstIndex < 3) {
       continue;
     }
     need = std::max(need, Need(painter, piece, {width, height}));
   }
-  const float scale = std::clamp(std::ceil(need / kScaleStep) * kScaleStep, kSmallestScale, 1.f);
+  const float scale = ScaleFor(need);
   const int shrunkWidth = std::max(1, int(std::lround(float(width) * scale)));
   const int shrunkHeight = std::max(1, int(std::lround(float(height) * scale)));
   const size_t bytes = size_t(shrunkWidth) * shrunkHeight * 4;
@@ -95,6 +111,7 @@ std::unique_ptr<Device::Decoding> Device::Begin(const Texture& texture, const Pa
                         frame,
                         scale,
                         {width, height}};
+  decoding->resident.since = frame;
   decoding->shrinker.emplace(width, height, shrunkWidth, shrunkHeight);
   decoding->shrunkWidth = shrunkWidth;
   return decoding;
@@ -132,43 +149,62 @@ Device::Resident Device::Load(const Texture& texture, const Painter& painter) {
     return std::move(decoding->resident);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
-    return {{nullptr, SDL_DestroyTexture}, 0, frame};
+    Resident missing{{nullptr, SDL_DestroyTexture}, 0, frame};
+    missing.settled = true;
+    return missing;
   }
 }
 
-bool Device::Regrow(const Painter& painter) {
+std::optional<float> Device::Redecoding(const Resident& resident, float need) const {
+  if (resident.settled) return std::nullopt;
+  if (resident.scale < 1 && need > resident.scale * kGrowthAllowed) return 0;
+  // Only a window's frames shrink it, and only while it is on show; SDL's own software renderer
+  // shows every texture whole.
+  if (!inHurry || !premultiplied || resident.lastDrawn != frame ||
+      frame - resident.since < kFramesBeforeShrinking) {
+    return std::nullopt;
+  }
+  const float smaller = ScaleFor(resident.shownUpTo);
+  if (smaller * smaller > resident.scale * resident.scale * kShrinkingLeaves) return std::nullopt;
+  return smaller;
+}
+
+bool Device::Redecode(const Painter& painter) {
   // Beginning one is part of the frame's share.
   const Clock::time_point deadline =
       inHurry ? Clock::now() + kGrowingMsPerFrame : Clock::time_point::max();
-  if (growing && !residents.contains(growing->texture)) growing.reset();
-  for (auto entry = residents.begin(); !growing && entry != residents.end(); ++entry) {
+  if (redecoding && !residents.contains(redecoding->texture)) redecoding.reset();
+  for (auto entry = residents.begin(); !redecoding && entry != residents.end(); ++entry) {
     const auto need = needs.find(entry->first);
-    if (need == needs.end() || need->second <= entry->second.scale * kGrowthAllowed ||
-        entry->second.scale >= 1) {
-      continue;
+    Resident& resident = entry->second;
+    const std::optional<float> least = Redecoding(resident, need == needs.end() ? 0 : need->second);
+    if (inHurry && frame - resident.since >= kFramesBeforeShrinking) {
+      resident.since = frame;
+      resident.shownUpTo = 0;
     }
+    if (!least) continue;
     try {
-      growing = Begin(*entry->first, painter);
+      redecoding = Begin(*entry->first, painter, *least);
     } catch (const std::exception& failure) {
-      // The smaller one stays, and the failure is reported once.
+      // The one there is stays, and the failure is reported once.
       Log::Error("{}", failure.what());
-      entry->second.scale = 1;
+      resident.settled = true;
     }
   }
-  if (!growing) return false;
+  if (!redecoding) return false;
   try {
-    if (!Continue(*growing, deadline)) return false;
+    if (!Continue(*redecoding, deadline)) return false;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
-    residents.at(growing->texture).scale = 1;
-    growing.reset();
+    residents.at(redecoding->texture).settled = true;
+    redecoding.reset();
     return false;
   }
-  Resident& resident = residents.at(growing->texture);
-  growing->resident.lastDrawn = resident.lastDrawn;
-  resident = std::move(growing->resident);
-  growing.reset();
-  // What is kept was drawn with the smaller one.
+  Resident& resident = residents.at(redecoding->texture);
+  redecoding->resident.lastDrawn = resident.lastDrawn;
+  resident = std::move(redecoding->resident);
+  redecoding.reset();
+  // What is kept was drawn with the one before.
   steady.Forget();
   return true;
 }

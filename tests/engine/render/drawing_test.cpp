@@ -349,6 +349,52 @@ TEST_F(Drawing, AWindowShowsATextureSmallerWhileItIsDecodedLargerOverItsNextFram
   EXPECT_EQ(Display::TextureBytes(), 0u);
 }
 
+TEST_F(Drawing, AWindowDecodesATextureAgainSmallerOnceItHasLongShownItMuchSmaller) {
+  const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
+  float pixelsPerUnit = 10;
+  const auto sky = [&] {
+    Display::OnOverlay().Add(&GameObject::Create("Sky"), [&](Painter& painter) {
+      painter.DrawSprite(aurora, Affine::Of({120, 60}, 0, Vec2(pixelsPerUnit)));
+    });
+  };
+  engine->Open("Second");
+  sky();
+  Display::DrawAndWait();
+  const size_t small = Display::TextureBytes();
+  const Picture smallShown = Display::Shown();
+  pixelsPerUnit = 27;
+  for (int frame = 0; frame < 1000 && Display::TextureBytes() == small; ++frame) {
+    Display::DrawAndWait();
+  }
+  const size_t large = Display::TextureBytes();
+  ASSERT_GT(large, small * 4);
+
+  // Shown small, as the game's logo is once it has made its entrance; the frames are all alike.
+  pixelsPerUnit = 10;
+  int frames = 0;
+  for (; frames < 1000 && Display::TextureBytes() == large; ++frames) Display::DrawAndWait();
+  EXPECT_GT(frames, 200) << "a glimpse of it smaller is no reason to decode it again";
+  EXPECT_EQ(Display::TextureBytes(), small);
+  Display::DrawAndWait();
+  const Picture shown = Display::Shown();
+  ASSERT_EQ(shown.pixels.size(), smallShown.pixels.size());
+  for (size_t i = 0; i < shown.pixels.size(); ++i) {
+    ASSERT_NEAR(shown.pixels[i], smallShown.pixels[i], 1) << "byte " << i;
+  }
+
+  // Shown larger now and then, it stays large enough for that.
+  pixelsPerUnit = 27;
+  for (frames = 0; frames < 1000 && Display::TextureBytes() == small; ++frames) {
+    Display::DrawAndWait();
+  }
+  ASSERT_EQ(Display::TextureBytes(), large);
+  for (int frame = 0; frame < 1000; ++frame) {
+    pixelsPerUnit = frame % 100 == 0 ? 27 : 10;
+    Display::DrawAndWait();
+    ASSERT_EQ(Display::TextureBytes(), large) << "frame " << frame;
+  }
+}
+
 TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
   Display::DrawAndWait();
