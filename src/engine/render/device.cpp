@@ -1,10 +1,11 @@
 #include "engine/render/device.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -113,10 +114,30 @@ Device::~Device() = default;
 
 void Device::Resize(int width, int height) { SDL_SetWindowSize(window.get(), width, height); }
 
-void Device::SetIcon(const std::string& imagePath) {
-  SDL_Surface* image = Made(IMG_Load(imagePath.c_str()), "load the icon");
-  SDL_SetWindowIcon(window.get(), image);
-  SDL_FreeSurface(image);
+void Device::SetIcon(const std::string& assetName) {
+  // SDL keeps a copy of the icon, and no desktop shows one larger than this.
+  constexpr int kIconSide = 128;
+  PngReader image(assetName);
+  const int width = image.Width(), height = image.Height();
+  const float scale = std::min(1.f, float(kIconSide) / float(std::max(width, height)));
+  const int iconWidth = std::max(1, int(std::lround(float(width) * scale)));
+  const int iconHeight = std::max(1, int(std::lround(float(height) * scale)));
+  Shrinker shrinker(width, height, iconWidth, iconHeight);
+  std::vector<uint8_t> pixels;
+  for (int row = 0; row < height; ++row) {
+    const std::span<uint8_t> rows = image.ReadRows(1);
+    Premultiply(rows);
+    const std::span<const uint8_t> shrunk = shrinker.Add(rows);
+    pixels.insert(pixels.end(), shrunk.begin(), shrunk.end());
+  }
+  // An icon's colours are not multiplied by its alpha.
+  Unpremultiply(pixels);
+  const Owned<SDL_Surface> icon(
+      Made(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconWidth, iconHeight, 32,
+                                              iconWidth * 4, SDL_PIXELFORMAT_RGBA32),
+           "make the icon"),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window.get(), icon.get());
 }
 
 Vec2 Device::WindowSize() const {

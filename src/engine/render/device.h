@@ -31,7 +31,8 @@ class Device {
   GlyphAtlas glyphs;
 
   void Resize(int width, int height);
-  void SetIcon(const std::string& imagePath);
+  // The baked picture, shrunk to the size that a desktop shows.
+  void SetIcon(const std::string& assetName);
   Vec2 WindowSize() const;
 
   // Both clear to `background` and paint with `draw`: into the window, or into a picture.

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/core/app.h"
-#include "engine/core/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/device.h"
@@ -64,7 +63,7 @@ Device& Display::OpenDevice() {
 }
 
 void Display::SetIcon(std::string_view art) {
-  current->OpenDevice().SetIcon(Assets::Path(fmt::format("art/{}.png", art)));
+  current->OpenDevice().SetIcon(fmt::format("art/{}.png", art));
 }
 
 void Display::Resize(int width, int height) {

@@ -28,6 +28,16 @@ void Premultiply(std::span<uint8_t> rgba) {
   }
 }
 
+void Unpremultiply(std::span<uint8_t> rgba) {
+  for (size_t i = 0; i + 4 <= rgba.size(); i += 4) {
+    const int alpha = rgba[i + 3];
+    if (alpha == 0) continue;
+    for (size_t c = i; c < i + 3; ++c) {
+      rgba[c] = uint8_t(std::min(255, (rgba[c] * 255 + alpha / 2) / alpha));
+    }
+  }
+}
+
 std::vector<Shrinker::Share> Shrinker::Shares(int from, int to) {
   // Each pixel of the picture is shared between at most two of the result's.
   std::vector<Share> shares(size_t(std::max(from, 0)));

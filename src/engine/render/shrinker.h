@@ -10,6 +10,8 @@ namespace brumax {
 
 // Multiplies each pixel's colour by its alpha, rounded to the nearest: RGBA bytes, in place.
 void Premultiply(std::span<uint8_t> rgba);
+// Divides each pixel's colour by its alpha again, rounded to the nearest; clear pixels stay black.
+void Unpremultiply(std::span<uint8_t> rgba);
 
 class Shrinker {
  public:

@@ -75,7 +75,7 @@ TEST(Shrinker, EveryChannelOfEveryPixelIsTheAverageOfWhatItCovers) {
   }
 }
 
-TEST(Premultiply, RoundsEachColourTimesItsAlphaToTheNearest) {
+TEST(Premultiply, RoundsEachColourTimesItsAlphaToTheNearestAndBack) {
   // Every colour with every alpha, and a last pixel on its own, beyond a multiple of four.
   std::vector<uint8_t> pixels;
   for (int alpha = 0; alpha < 256; ++alpha) {
@@ -92,6 +92,22 @@ TEST(Premultiply, RoundsEachColourTimesItsAlphaToTheNearest) {
     const int alpha = plain[i | 3];
     const int expected = i % 4 == 3 ? alpha : (plain[i] * alpha + 127) / 255;
     wrong += pixels[i] != expected;
+  }
+  EXPECT_EQ(wrong, 0);
+
+  // And back: each colour as near as its premultiplied byte allows (exactly, where it is opaque),
+  // and a clear pixel black.
+  Unpremultiply(pixels);
+  wrong = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const int alpha = plain[i | 3];
+    if (i % 4 == 3) {
+      wrong += pixels[i] != alpha;
+    } else if (alpha == 0) {
+      wrong += pixels[i] != 0;
+    } else {
+      wrong += std::abs(pixels[i] - plain[i]) > 127.5f / float(alpha) + 0.5f;
+    }
   }
   EXPECT_EQ(wrong, 0);
 }
