@@ -87,8 +87,9 @@ class Device {
     // Of the file's size, on each side.
     float scale = 1;
     Vec2 fileSize;
-    // The most that the window's frames have shown of it since frame `since`, as `scale` is.
-    float shownUpTo = 0;
+    // The most that the window's frames have shown of it since frame `since`, as `scale` is;
+    // below zero if none of them has measured it.
+    float shownUpTo = -1;
     uint64_t since = 0;
     // Decoding it again failed once: it stays as it is.
     bool settled = false;

@@ -160,7 +160,7 @@ std::optional<float> Device::Redecoding(const Resident& resident, float need) co
   if (resident.scale < 1 && need > resident.scale * kGrowthAllowed) return 0;
   // Only a window's frames shrink it, and only while it is on show; SDL's own software renderer
   // shows every texture whole.
-  if (!inHurry || !premultiplied || resident.lastDrawn != frame ||
+  if (!inHurry || !premultiplied || resident.lastDrawn != frame || resident.shownUpTo < 0 ||
       frame - resident.since < kFramesBeforeShrinking) {
     return std::nullopt;
   }
@@ -180,7 +180,7 @@ bool Device::Redecode(const Painter& painter) {
     const std::optional<float> least = Redecoding(resident, need == needs.end() ? 0 : need->second);
     if (inHurry && frame - resident.since >= kFramesBeforeShrinking) {
       resident.since = frame;
-      resident.shownUpTo = 0;
+      resident.shownUpTo = -1;
     }
     if (!least) continue;
     try {

@@ -395,6 +395,46 @@ TEST_F(Drawing, AWindowDecodesATextureAgainSmallerOnceItHasLongShownItMuchSmalle
   }
 }
 
+TEST_F(Drawing, AStillWindowKeepsATextureAsLargeAsItShowsIt) {
+  const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
+  float pixelsPerUnit = 10, x = 120;
+  engine->Open("Second");
+  Display::OnOverlay().Add(&GameObject::Create("Sky"), [&](Painter& painter) {
+    painter.DrawSprite(aurora, Affine::Of({x, 60}, 0, Vec2(pixelsPerUnit)));
+  });
+  Display::DrawAndWait();
+  const size_t small = Display::TextureBytes();
+  // Decoded larger while it moves, so that the larger one comes in a frame unlike the last.
+  pixelsPerUnit = 27;
+  for (int frame = 0; frame < 1000 && Display::TextureBytes() == small; ++frame) {
+    x += 0.25f;
+    Display::DrawAndWait();
+  }
+  const size_t large = Display::TextureBytes();
+  ASSERT_GT(large, small * 4);
+  // Then still, for longer than two of the spans over which a window's frames are measured: none
+  // is drawn, and none decodes it again, whatever size the frames that were not measured get.
+  int drawn = 0;
+  for (int frame = 0; frame < 700; ++frame) {
+    Display::DrawAndWait();
+    drawn += Display::DrawCalls() > 0;
+    ASSERT_EQ(Display::TextureBytes(), large) << "frame " << frame;
+  }
+  EXPECT_EQ(drawn, 0);
+  // A picture that shows it larger still changes nothing in the window's frames.
+  Display::Capture(400, 400, kBlack, [&](Painter& painter) {
+    painter.DrawSprite(aurora, Affine::Of({200, 200}, 0, Vec2(60)));
+  });
+  const size_t pictured = Display::TextureBytes();
+  drawn = 0;
+  for (int frame = 0; frame < 700; ++frame) {
+    Display::DrawAndWait();
+    drawn += Display::DrawCalls() > 0;
+    ASSERT_EQ(Display::TextureBytes(), pictured) << "frame " << frame;
+  }
+  EXPECT_EQ(drawn, 0);
+}
+
 TEST_F(Drawing, AFrameThatIsTheSameAsTheLastIsNeitherDrawnNorShown) {
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
   Display::DrawAndWait();
