@@ -130,5 +130,55 @@ TEST(SheetLayout, AStripKeepsEveryPixelThatDrawingItReads) {
   }
 }
 
+TEST(SheetLayout, EachPageHoldsOnlyItsOwnEntriesAndLiesBelowTheLast) {
+  constexpr int kBleed = 1;
+  const Bitmap skyline = Skyline(203, 40, 6), small = Skyline(20, 12, 2), tall = Skyline(9, 50, 1);
+  const std::vector<Strip> strips = CutIntoStrips(skyline, 6);
+  // The second page is named by nothing; the third holds a cut sprite among whole ones.
+  const Sheet sheet = LayOut(
+      {{&small, nullptr, 0}, {&skyline, &strips, 2}, {&tall, nullptr, 0}, {&small, nullptr, 2}},
+      kBleed);
+  ASSERT_EQ(sheet.pages.size(), size_t(3));
+  EXPECT_EQ(sheet.pages[1].height, 0);
+  int top = 0;
+  for (const PixelRect& page : sheet.pages) {
+    EXPECT_EQ(page.x, 0);
+    EXPECT_EQ(page.y, top);
+    EXPECT_LE(page.width, sheet.pixels.width);
+    top += page.height;
+  }
+  EXPECT_EQ(top, sheet.pixels.height);
+  const auto within = [&](const PixelRect& stored, int page) {
+    const PixelRect& on = sheet.pages[page];
+    return stored.x - kBleed >= on.x && stored.y - kBleed >= on.y &&
+           stored.x + stored.width + kBleed <= on.x + on.width &&
+           stored.y + stored.height + kBleed <= on.y + on.height;
+  };
+  EXPECT_TRUE(within(sheet.places[0][0], 0));
+  EXPECT_TRUE(within(sheet.places[2][0], 0));
+  EXPECT_TRUE(within(sheet.places[3][0], 2));
+  for (size_t i = 0; i < strips.size(); ++i) {
+    const PixelRect& kept = strips[i].kept;
+    if (kept.height == 0) continue;
+    const PixelRect& place = sheet.places[1][i];
+    EXPECT_TRUE(within({place.x + kept.x, place.y + kept.y, kept.width, kept.height}, 2))
+        << "strip " << i;
+  }
+  // Laid out on pages, each entry's pixels are as they are on one.
+  const Sheet one = LayOut({{&small}, {&skyline, &strips}, {&tall}, {&small}}, kBleed);
+  for (size_t entry = 0; entry < one.places.size(); ++entry) {
+    if (entry == 1) continue;
+    const Bitmap& bitmap = entry == 2 ? tall : small;
+    const PixelRect &a = sheet.places[entry][0], &b = one.places[entry][0];
+    for (int y = -kBleed; y < bitmap.height + kBleed; ++y) {
+      for (int x = -kBleed; x < bitmap.width + kBleed; ++x) {
+        const Bitmap::Pixel p = sheet.pixels.At(a.x + x, a.y + y),
+                            q = one.pixels.At(b.x + x, b.y + y);
+        ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) << entry;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brumax::bake

@@ -99,7 +99,9 @@ class Device {
   Owned<SDL_Texture> Create(int width, int height, int access);
   // A texture being decoded, a band of rows at a time.
   struct Decoding {
-    explicit Decoding(const Texture& texture) : texture(&texture), image(texture.file) {}
+    explicit Decoding(const Texture& texture)
+        : texture(&texture),
+          image(texture.file, {texture.x, texture.y, texture.width, texture.height}) {}
 
     const Texture* texture;
     PngReader image;

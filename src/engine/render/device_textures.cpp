@@ -125,9 +125,8 @@ bool Device::Continue(Decoding& decoding, Clock::time_point deadline) {
     // headway.
     const Clock::time_point start = Clock::now();
     if (start > deadline || (!first && start + decoding.band > deadline)) return false;
-    const int count = std::min(rowsPerBand, height - decoding.read);
-    const std::span<uint8_t> rows = decoding.image.ReadRows(count);
-    decoding.read += count;
+    const std::span<uint8_t> rows = decoding.image.ReadRows(rowsPerBand);
+    decoding.read += int(rows.size() / (size_t(decoding.image.Width()) * 4));
     if (premultiplied) Premultiply(rows);
     const std::span<const uint8_t> shrunk =
         decoding.resident.scale < 1 ? decoding.shrinker->Add(rows) : rows;

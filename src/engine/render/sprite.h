@@ -14,9 +14,12 @@ namespace brumax {
 // Drawing pixels to a world unit.
 inline constexpr float kPixelsPerUnit = 60;
 
-// Identifies an image. The display holds its pixels while something is drawn from it.
+// Identifies an image: a picture, or one page of a sheet. The display holds its pixels while
+// something is drawn from it.
 struct Texture {
   std::string file;
+  // The page's rectangle in the picture, in its pixels, rows down; all of it if `width` is 0.
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
 struct Sprite {

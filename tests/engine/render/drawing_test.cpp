@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/png_reader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
@@ -293,6 +294,69 @@ TEST_F(Drawing, PixelsAreLoadedWhenDrawnAndDroppedWithTheScene) {
   EXPECT_EQ(Display::TextureBytes(), 0u);
   EXPECT_THROW(Sprites::Get("props/items#nothing"), AssetError);
   EXPECT_THROW(Sprites::Sheet("props/nothing"), AssetError);
+}
+
+TEST_F(Drawing, OnlyThePagesOfASheetThatAreDrawnFromAreHeldAndEachShowsItsOwnPixels) {
+  // The dot lies on the sheet's first page, the bolt lower down on a page of its own; each is drawn
+  // a screen pixel to a texture pixel, so that its page is decoded whole.
+  const Sprite& dot = *Sprites::Get("effects/particles#dot");
+  const Sprite& bolt = *Sprites::Get("effects/particles#bolt1");
+  ASSERT_NE(dot.texture, bolt.texture);
+  ASSERT_GT(bolt.texture->y, 0);
+  const auto texturePixels = [](const Sprite& sprite) {
+    return sprite.uv.Size() * Vec2(sprite.texture->width, sprite.texture->height);
+  };
+  const auto bytesOf = [](const Texture& page) { return size_t(page.width) * page.height * 4; };
+  PngReader picture(bolt.texture->file);
+  ASSERT_LT(bytesOf(*dot.texture) + bytesOf(*bolt.texture),
+            bytesOf({.width = picture.Width(), .height = picture.Height()}));
+
+  constexpr int kWidth = 700, kHeight = 200;
+  // The dot in a corner, the bolt in the middle.
+  const auto areaOf = [&](const Sprite& sprite) {
+    return Rect::Around(&sprite == &dot ? Vec2(40) : Vec2(kWidth, kHeight) / 2.f,
+                        texturePixels(sprite));
+  };
+  const auto draw = [&](std::vector<const Sprite*> sprites) {
+    return Display::Capture(kWidth, kHeight, kBlack, [&](Painter& painter) {
+      for (const Sprite* sprite : sprites) {
+        painter.DrawRect(sprite, areaOf(*sprite), {}, {}, {{0, 0}, {1, 1}});
+      }
+    });
+  };
+  draw({&dot});
+  EXPECT_EQ(Display::TextureBytes(), bytesOf(*dot.texture));
+  const Picture drawn = draw({&dot, &bolt});
+  EXPECT_EQ(Display::TextureBytes(), bytesOf(*dot.texture) + bytesOf(*bolt.texture));
+
+  // The bolt's own pixels, over black, against what the screen shows beside the dot.
+  PngReader page(bolt.texture->file,
+                 {bolt.texture->x, bolt.texture->y, bolt.texture->width, bolt.texture->height});
+  const Vec2 size(page.Width(), page.Height());
+  const Vec2 from = bolt.uv.min * size, to = bolt.uv.max * size;
+  const Rect dotArea = areaOf(dot);
+  Vec3 own(0), shown(0);
+  for (int y = 0; y < page.Height(); ++y) {
+    std::span<const uint8_t> row;
+    // None come while it passes over the pages above.
+    while (row.empty()) row = page.ReadRows(1);
+    for (int x = int(from.x); y >= int(from.y) && y < int(to.y) && x < int(to.x); ++x) {
+      const uint8_t* pixel = &row[size_t(x) * 4];
+      own += Vec3(pixel[0], pixel[1], pixel[2]) * (pixel[3] / 255.f / 255.f);
+    }
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      // The picture's rows go down, the painter's up.
+      if (dotArea.Contains({x + 0.5f, kHeight - y - 0.5f})) continue;
+      const Color seen = drawn.At(x, y);
+      shown += Vec3(seen.r, seen.g, seen.b);
+    }
+  }
+  ASSERT_GT(own.r + own.g + own.b, 1000);
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(shown[channel], own[channel], own[channel] * 0.03f + 50) << "channel " << channel;
+  }
 }
 
 TEST_F(Drawing, ATextureIsDecodedAtTheSizeItIsShownAndAgainWhenShownLarger) {

@@ -36,6 +36,8 @@ struct BakedSprite {
   std::vector<Strip> strips;
   // Stored strip by strip rather than whole.
   bool cut = false;
+  // Of the sheet's pages, in the order in which they are first named.
+  int page = 0;
 };
 
 std::string ReadFile(const std::string& path) {
@@ -158,11 +160,16 @@ std::vector<BakedSprite> DrawSheet(const SvgDocument& document, const std::strin
   if (document.Parts().empty()) throw std::runtime_error("the sheet has no top-level <g id>");
   std::vector<BakedSprite> sprites;
   std::set<std::string> ids;
+  std::vector<std::string> pages;
   for (const SvgElement& part : document.Parts()) {
     if (!ids.insert(part.Text("id")).second) {
       throw std::runtime_error("two parts have the id \"" + part.Text("id") + "\"");
     }
     sprites.push_back(Draw(document, &part, scratch));
+    const std::string page = part.Text("data-page");
+    auto named = std::ranges::find(pages, page);
+    if (named == pages.end()) named = pages.insert(named, page);
+    sprites.back().page = int(named - pages.begin());
   }
   return sprites;
 }
@@ -178,7 +185,7 @@ void Bake(const SvgDocument& document, const std::string& stem) {
   const auto layOut = [&] {
     std::vector<SheetEntry> entries;
     for (const auto& sprite : sprites) {
-      entries.push_back({&sprite.bitmap, sprite.cut ? &sprite.strips : nullptr});
+      entries.push_back({&sprite.bitmap, sprite.cut ? &sprite.strips : nullptr, sprite.page});
     }
     // A drawing of one sprite stored whole is the texture, whose own edge repeats.
     return LayOut(entries, isSheet || sprites.front().cut ? kBleed : 0);
@@ -202,8 +209,14 @@ void Bake(const SvgDocument& document, const std::string& stem) {
     throw std::runtime_error("too large for one texture; lower its data-scale");
   }
   nlohmann::json description = {{"size", {sheet.pixels.width, sheet.pixels.height}}};
+  if (sheet.pages.size() > 1) {
+    for (const PixelRect& page : sheet.pages) {
+      description["pages"].push_back({page.x, page.y, page.width, page.height});
+    }
+  }
   for (size_t i = 0; i < sprites.size(); ++i) {
     description["sprites"].push_back(Describe(sprites[i], sheet.places[i], isSheet));
+    if (sheet.pages.size() > 1) description["sprites"].back()["page"] = sprites[i].page;
   }
   sheet.pixels.Save(stem + ".png");
   if (!(std::ofstream(stem + ".atlas.json") << description << '\n' << std::flush)) {

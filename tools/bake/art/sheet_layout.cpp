@@ -1,5 +1,7 @@
 #include "sheet_layout.h"
 
+#include <algorithm>
+
 namespace brumax::bake {
 
 Sheet LayOut(const std::vector<SheetEntry>& entries, int bleed) {
@@ -24,10 +26,27 @@ Sheet LayOut(const std::vector<SheetEntry>& entries, int bleed) {
     }
     sheet.places.emplace_back(strips.size());
   }
-  std::vector<PixelRect> rects;
-  for (const Stored& piece : stored) rects.push_back({0, 0, piece.from.width, piece.from.height});
-  const PixelRect size = Pack(rects, 2 * bleed);
-  sheet.pixels = Bitmap(size.width, size.height);
+  int pageCount = 0;
+  for (const SheetEntry& entry : entries) pageCount = std::max(pageCount, entry.page + 1);
+  std::vector<PixelRect> rects(stored.size());
+  int width = 0, top = 0;
+  for (int page = 0; page < pageCount; ++page) {
+    std::vector<PixelRect> onPage;
+    for (const Stored& piece : stored) {
+      if (entries[piece.entry].page == page)
+        onPage.push_back({0, 0, piece.from.width, piece.from.height});
+    }
+    const PixelRect size = onPage.empty() ? PixelRect{} : Pack(onPage, 2 * bleed);
+    for (size_t i = 0, next = 0; i < stored.size(); ++i) {
+      if (entries[stored[i].entry].page != page) continue;
+      rects[i] = onPage[next++];
+      rects[i].y += top;
+    }
+    sheet.pages.push_back({0, top, size.width, size.height});
+    width = std::max(width, size.width);
+    top += size.height;
+  }
+  sheet.pixels = Bitmap(width, top);
   for (size_t i = 0; i < stored.size(); ++i) {
     const auto& [entry, strip, from] = stored[i];
     const Bitmap& bitmap = *entries[entry].bitmap;
