@@ -93,7 +93,7 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
                SDL_DestroyRenderer),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(true)) == 0),
       unseen(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
-      glyphTexture(Create(GlyphAtlas::kSize, GlyphAtlas::kSize, SDL_TEXTUREACCESS_STATIC)),
+      glyphTexture(Create(GlyphAtlas::kSize, glyphs.Height(), SDL_TEXTUREACCESS_STATIC)),
       blank(Create(1, 1, SDL_TEXTUREACCESS_STATIC)),
       scratch(Create(1, 1, SDL_TEXTUREACCESS_TARGET)) {
   const uint32_t clear = 0;
@@ -148,6 +148,11 @@ Vec2 Device::WindowSize() const {
 
 void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw) {
   ++frame;
+  // A scene's text grows the atlas only as far as it needs.
+  if (sceneChanged && glyphs.Height() > GlyphAtlas::kFirstHeight) {
+    glyphs.StartSmall();
+    GrowGlyphs();
+  }
   glyphs.NewFrame(inHurry);
   drawCalls = 0;
   incomplete = unchanged = mustDraw = false;
@@ -430,6 +435,14 @@ void Device::WriteGlyph(int x, int y, int width, int height, const std::vector<u
     const SDL_Color pixel{white, white, white, alpha};
     glyphPixels.push_back(std::bit_cast<uint32_t>(pixel));
   }
+}
+
+void Device::GrowGlyphs() {
+  // Glyphs not yet written belong to the texture being dropped.
+  glyphsToWrite.clear();
+  glyphPixels.clear();
+  glyphTexture.reset();
+  glyphTexture = Create(GlyphAtlas::kSize, glyphs.Height(), SDL_TEXTUREACCESS_STATIC);
 }
 
 void Device::WriteGlyphs() {

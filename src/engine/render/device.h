@@ -70,6 +70,9 @@ class Device {
   void CountOverdraw(bool on) { countingOverdraw = on; }
   Overdraw LastOverdraw() const { return overdraw; }
   size_t TextureBytes() const;
+  size_t GlyphBytes() const { return size_t(GlyphAtlas::kSize) * glyphs.Height() * 4; }
+  // The glyph atlas has grown: its texture is made afresh at its height.
+  void GrowGlyphs();
 
  private:
   template <typename T>

@@ -48,6 +48,7 @@ Event<Painter&>& Display::OnOverlay() { return current->overlay; }
 Event<const SDL_Event&>& Display::OnEvent() { return current->event; }
 int Display::DrawCalls() { return current->device ? current->device->DrawCalls() : 0; }
 size_t Display::TextureBytes() { return current->device ? current->device->TextureBytes() : 0; }
+size_t Display::GlyphBytes() { return current->device ? current->device->GlyphBytes() : 0; }
 int Display::GlyphPixelsMade() {
   return current->device ? current->device->glyphs.PixelsMade() : 0;
 }

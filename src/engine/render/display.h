@@ -54,6 +54,8 @@ class Display : public Object {
   // By the window so far.
   static int FramesShown();
   static size_t TextureBytes();
+  // Of the glyph atlas's texture.
+  static size_t GlyphBytes();
   // The pixels of the glyphs that the last frame made, as the glyph atlas counts them.
   static int GlyphPixelsMade();
   // From now on each frame counts how often its pixels are written, which takes a while.

@@ -607,6 +607,34 @@ TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   EXPECT_EQ(alone.pixels, crowded.pixels);
 }
 
+TEST_F(Drawing, TheGlyphAtlasGrowsAsFarAsItsSceneNeedsAndTheNextSceneStartsItSmall) {
+  constexpr size_t kFirst = size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4;
+  const auto write = [](float size) {
+    return Display::Capture(400, 100, kBlue, [&](Painter& painter) {
+      TextLayout layout;
+      layout.Set("Wave 12", {.size = size});
+      layout.Draw(painter, {{200, 50}, {200, 50}}, {}, {.outline = 0.1f});
+    });
+  };
+  const Picture small = write(30);
+  EXPECT_EQ(Display::GlyphBytes(), kFirst);
+  // Each glyph of the largest size takes a shelf of about 200 rows, and with each outline another.
+  Display::Capture(100, 100, kBlue, [](Painter& painter) {
+    for (int i = 1; i < 4; ++i) {
+      TextLayout layout;
+      layout.Set("ABCDEFGH", {.size = 170});
+      layout.Draw(painter, {{0, 999}, {0, 999}}, {}, {.outline = i * 0.01f});
+    }
+  });
+  EXPECT_GT(Display::GlyphBytes(), kFirst);
+  EXPECT_LE(Display::GlyphBytes(), size_t(GlyphAtlas::kSize) * GlyphAtlas::kSize * 4);
+  // Made afresh in the grown atlas, the text is as it was.
+  EXPECT_EQ(write(30).pixels, small.pixels);
+  engine->Open("Second");
+  EXPECT_EQ(write(30).pixels, small.pixels);
+  EXPECT_EQ(Display::GlyphBytes(), kFirst);
+}
+
 TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {
   Display::Resize(1400, 300);
   float size = 176;

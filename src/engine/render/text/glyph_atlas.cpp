@@ -27,13 +27,23 @@ int QuartersFor(float outline, int size) {
 
 }  // namespace
 
-GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
-  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int tall) {
+  tall = (tall + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves) {
-    if (shelf.height == height && shelf.used + width <= kSize) return &shelf;
+    if (shelf.height == tall && shelf.used + width <= kSize) return &shelf;
   }
   const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  return top + height <= kSize ? &shelves.emplace_back(top, height, 0) : nullptr;
+  return top + tall <= height ? &shelves.emplace_back(top, tall, 0) : nullptr;
+}
+
+void GlyphAtlas::Clear() {
+  sprites.clear();
+  shelves.clear();
+}
+
+void GlyphAtlas::StartSmall() {
+  Clear();
+  height = kFirstHeight;
 }
 
 const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, float screenSize,
@@ -70,10 +80,15 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
   pixelsMade += image.width * image.height + kPixelsPerGlyph;
   Shelf* shelf = ShelfFor(image.width, image.height);
   if (!shelf) {
-    painter.GetDevice().MustDraw();
+    // What is drawn so far goes out with the glyphs that it has.
+    Device& device = painter.GetDevice();
+    device.MustDraw();
     painter.Flush();
-    sprites.clear();
-    shelves.clear();
+    Clear();
+    if (height < kSize) {
+      height *= 2;
+      device.GrowGlyphs();
+    }
     shelf = ShelfFor(image.width, image.height);
   }
   const Vec2 corner(shelf->used, shelf->y), extent(image.width, image.height);
@@ -82,11 +97,11 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
 
   // The outermost clear pixel is left out, to keep filtering away from the neighbours.
   const float scale = kPixelsPerUnit / float(size);
-  return &(
-      sprites[key] = {.texture = &texture,
-                      .uv = {(corner + 1.f) / float(kSize), (corner + extent - 1.f) / float(kSize)},
-                      .box = {Vec2(scale), (extent - 1.f) * scale},
-                      .pivot = image.origin * scale});
+  return &(sprites[key] = {.texture = &texture,
+                           .uv = {(corner + 1.f) / Vec2(kSize, height),
+                                  (corner + extent - 1.f) / Vec2(kSize, height)},
+                           .box = {Vec2(scale), (extent - 1.f) * scale},
+                           .pivot = image.origin * scale});
 }
 
 }  // namespace brumax

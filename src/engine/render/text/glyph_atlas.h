@@ -1,4 +1,5 @@
-// The glyphs drawn so far, in one texture. When that is full it starts again.
+// The glyphs drawn so far, in one texture. When that is full it grows, or else starts again; each
+// scene starts it small again.
 #pragma once
 
 #include <map>
@@ -10,7 +11,8 @@ namespace brumax {
 
 class GlyphAtlas {
  public:
-  static constexpr int kSize = 1024;
+  // Its width, and the height that it grows to, doubling each time from the first.
+  static constexpr int kSize = 1024, kFirstHeight = 256;
   // A window's frame makes no further glyph once it has made this many pixels of them, outlines
   // included, if another size stands in: text that grows asks for a new size in each frame, and a
   // glyph of the largest size with the thickest outline takes about a millisecond. Each glyph
@@ -32,6 +34,9 @@ class GlyphAtlas {
     pixelsMade = 0;
     hurried = inHurry;
   }
+  int Height() const { return height; }
+  // Empty, at `kFirstHeight`.
+  void StartSmall();
 
  private:
   struct Shelf {
@@ -43,10 +48,12 @@ class GlyphAtlas {
 
   // Null if the texture is full.
   Shelf* ShelfFor(int width, int height);
+  void Clear();
   const Sprite* Make(Painter& painter, const Key& key);
 
   std::map<Key, Sprite> sprites;
   std::vector<Shelf> shelves;
+  int height = kFirstHeight;
   int pixelsMade = 0;
   bool hurried = false;
 };
