@@ -1,6 +1,8 @@
 // A figure's parts are drawn within their baked outlines, and hide what lies behind their opaque
 // interiors; neither may change a pixel.
+#include <map>
 #include <optional>
+#include <span>
 
 #include "engine/render/display.h"
 #include "engine/render/painter.h"
@@ -10,16 +12,19 @@
 namespace brumax {
 namespace {
 
-// Every pixel of an atlas, top row first.
+// Every pixel of a sheet's page, top row first.
 struct Atlas {
   int width, height;
   std::vector<uint8_t> pixels;
 
-  explicit Atlas(const std::string& file) {
-    PngReader reader(file);
+  explicit Atlas(const Texture& page) {
+    PngReader reader(page.file, {page.x, page.y, page.width, page.height});
     width = reader.Width(), height = reader.Height();
-    const auto rows = reader.ReadRows(height);
-    pixels.assign(rows.begin(), rows.end());
+    // None come while it passes over the pages above.
+    for (std::span<const uint8_t> rows; pixels.size() < size_t(width) * height * 4;) {
+      rows = reader.ReadRows(height);
+      pixels.insert(pixels.end(), rows.begin(), rows.end());
+    }
   }
   uint8_t Alpha(int x, int y) const { return pixels[(size_t(y) * width + x) * 4 + 3]; }
 };
@@ -44,9 +49,10 @@ bool Within(const std::vector<Vec2>& polygon, Vec2 size, Vec2 point, float reach
 
 TEST(PartOutline, HoldsAllOfTheInkAndTheInteriorNone) {
   for (const char* sheet : {"figures/brute", "figures/dragon", "figures/shadow_hound"}) {
-    const Atlas atlas(std::string("art/") + sheet + ".png");
+    std::map<const Texture*, Atlas> pages;
     int outlined = 0;
     for (const Sprite& sprite : Sprites::Sheet(sheet)) {
+      const Atlas& atlas = pages.try_emplace(sprite.texture, *sprite.texture).first->second;
       // In the sprite's pixels, y up as its shares are.
       const Vec2 size = sprite.uv.Size() * Vec2(atlas.width, atlas.height);
       const std::vector<Vec2>& outline = sprite.outline;
