@@ -151,7 +151,7 @@ void Device::Draw(Vec2 size, Color background, const std::function<void(Painter&
   // A scene's text grows the atlas only as far as it needs.
   if (sceneChanged && glyphs.Height() > GlyphAtlas::kFirstHeight) {
     glyphs.StartSmall();
-    GrowGlyphs();
+    RemakeGlyphTexture();
   }
   glyphs.NewFrame(inHurry);
   drawCalls = 0;
@@ -437,7 +437,7 @@ void Device::WriteGlyph(int x, int y, int width, int height, const std::vector<u
   }
 }
 
-void Device::GrowGlyphs() {
+void Device::RemakeGlyphTexture() {
   // Glyphs not yet written belong to the texture being dropped.
   glyphsToWrite.clear();
   glyphPixels.clear();

@@ -71,8 +71,8 @@ class Device {
   Overdraw LastOverdraw() const { return overdraw; }
   size_t TextureBytes() const;
   size_t GlyphBytes() const { return size_t(GlyphAtlas::kSize) * glyphs.Height() * 4; }
-  // The glyph atlas has grown: its texture is made afresh at its height.
-  void GrowGlyphs();
+  // The glyph atlas has grown, or started small again: its texture is made afresh at its height.
+  void RemakeGlyphTexture();
 
  private:
   template <typename T>

@@ -87,7 +87,7 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
     Clear();
     if (height < kSize) {
       height *= 2;
-      device.GrowGlyphs();
+      device.RemakeGlyphTexture();
     }
     shelf = ShelfFor(image.width, image.height);
   }
