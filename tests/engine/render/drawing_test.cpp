@@ -618,7 +618,7 @@ TEST_F(Drawing, TheGlyphAtlasGrowsAsFarAsItsSceneNeedsAndTheNextSceneStartsItSma
   };
   const Picture small = write(30);
   EXPECT_EQ(Display::GlyphBytes(), kFirst);
-  // Each glyph of the largest size takes a shelf of about 200 rows, and with each outline another.
+  // Glyphs of the largest size are about 200 pixels square, and each outline makes them afresh.
   Display::Capture(100, 100, kBlue, [](Painter& painter) {
     for (int i = 1; i < 4; ++i) {
       TextLayout layout;
@@ -633,6 +633,21 @@ TEST_F(Drawing, TheGlyphAtlasGrowsAsFarAsItsSceneNeedsAndTheNextSceneStartsItSma
   engine->Open("Second");
   EXPECT_EQ(write(30).pixels, small.pixels);
   EXPECT_EQ(Display::GlyphBytes(), kFirst);
+}
+
+TEST_F(Drawing, GlyphsOfEverySizeShareTheAtlasRowsAndFitWhereTheirPixelsFit) {
+  // A menu's words at each size, plain and outlined: their glyphs differ in height, and together
+  // they cover less than half the first rows.
+  Display::Capture(100, 100, kBlue, [](Painter& painter) {
+    for (const float size : {14.f, 20.f, 26.f, 34.f, 44.f, 56.f, 72.f}) {
+      for (const float outline : {0.f, 0.15f}) {
+        TextLayout layout;
+        layout.Set("Play 12", {.size = size});
+        layout.Draw(painter, {{0, 999}, {0, 999}}, {}, {.outline = outline});
+      }
+    }
+  });
+  EXPECT_EQ(Display::GlyphBytes(), size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4);
 }
 
 TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {

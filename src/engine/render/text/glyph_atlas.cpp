@@ -11,7 +11,6 @@ namespace {
 // Few sizes, so that text that grows or a window being resized doesn't flood the atlas.
 constexpr int kPixelSizes[] = {20, 26, 34, 44, 56, 72, 96, 128, 176};
 constexpr float kThickestOutline = 0.25f;
-constexpr int kShelfStep = 8;
 
 // Of `kPixelSizes`.
 int SizeIndexFor(float screenSize) {
@@ -27,18 +26,40 @@ int QuartersFor(float outline, int size) {
 
 }  // namespace
 
-GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int tall) {
-  tall = (tall + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves) {
-    if (shelf.height == tall && shelf.used + width <= kSize) return &shelf;
+std::optional<Vec2> GlyphAtlas::Place(int width, int tall) {
+  if (skyline.empty()) skyline.push_back({0, kSize, 0});
+  // Of the places that begin where a span does, the one whose glyph ends highest, then leftmost.
+  size_t best = skyline.size();
+  int bestTop = 0;
+  for (size_t first = 0; first < skyline.size(); ++first) {
+    const int x = skyline[first].x;
+    if (x + width > kSize) break;
+    int top = 0;
+    for (size_t i = first; i < skyline.size() && skyline[i].x < x + width; ++i) {
+      top = std::max(top, skyline[i].top);
+    }
+    if (top + tall <= height && (best == skyline.size() || top < bestTop)) {
+      best = first;
+      bestTop = top;
+    }
   }
-  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  return top + tall <= height ? &shelves.emplace_back(top, tall, 0) : nullptr;
+  if (best == skyline.size()) return std::nullopt;
+  // The glyph's span takes the place of those it covers, and of the part of the last it reaches.
+  const int x = skyline[best].x, end = x + width;
+  size_t last = best;
+  while (last < skyline.size() && skyline[last].x + skyline[last].width <= end) ++last;
+  if (last < skyline.size() && skyline[last].x < end) {
+    skyline[last].width -= end - skyline[last].x;
+    skyline[last].x = end;
+  }
+  skyline.erase(skyline.begin() + std::ptrdiff_t(best), skyline.begin() + std::ptrdiff_t(last));
+  skyline.insert(skyline.begin() + std::ptrdiff_t(best), {x, width, bestTop + tall});
+  return Vec2(x, bestTop);
 }
 
 void GlyphAtlas::Clear() {
   sprites.clear();
-  shelves.clear();
+  skyline.clear();
 }
 
 void GlyphAtlas::StartSmall() {
@@ -78,8 +99,8 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
   }
   const GlyphImage image = ink.Grown((quarters + 3) / 4 + 2, float(quarters) / 4);
   pixelsMade += image.width * image.height + kPixelsPerGlyph;
-  Shelf* shelf = ShelfFor(image.width, image.height);
-  if (!shelf) {
+  std::optional<Vec2> corner = Place(image.width, image.height);
+  if (!corner) {
     // What is drawn so far goes out with the glyphs that it has.
     Device& device = painter.GetDevice();
     device.MustDraw();
@@ -89,17 +110,17 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
       height *= 2;
       device.RemakeGlyphTexture();
     }
-    shelf = ShelfFor(image.width, image.height);
+    corner = Place(image.width, image.height);
   }
-  const Vec2 corner(shelf->used, shelf->y), extent(image.width, image.height);
-  painter.GetDevice().WriteGlyph(shelf->used, shelf->y, image.width, image.height, image.coverage);
-  shelf->used += image.width;
+  const Vec2 extent(image.width, image.height);
+  painter.GetDevice().WriteGlyph(int(corner->x), int(corner->y), image.width, image.height,
+                                 image.coverage);
 
   // The outermost clear pixel is left out, to keep filtering away from the neighbours.
   const float scale = kPixelsPerUnit / float(size);
   return &(sprites[key] = {.texture = &texture,
-                           .uv = {(corner + 1.f) / Vec2(kSize, height),
-                                  (corner + extent - 1.f) / Vec2(kSize, height)},
+                           .uv = {(*corner + 1.f) / Vec2(kSize, height),
+                                  (*corner + extent - 1.f) / Vec2(kSize, height)},
                            .box = {Vec2(scale), (extent - 1.f) * scale},
                            .pivot = image.origin * scale});
 }

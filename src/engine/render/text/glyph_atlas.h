@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/text/text_layout.h"
@@ -39,20 +40,22 @@ class GlyphAtlas {
   void StartSmall();
 
  private:
-  struct Shelf {
-    int y, height, used;
+  // A stretch of the texture's columns, free from row `top` down.
+  struct Span {
+    int x, width, top;
   };
 
   // By font, character, pixel size and outline in quarter pixels.
   using Key = std::tuple<Font, char32_t, int, int>;
 
-  // Null if the texture is full.
-  Shelf* ShelfFor(int width, int height);
+  // Where a glyph this large fits nearest the top, taking its place; none if the texture is full.
+  std::optional<Vec2> Place(int width, int height);
   void Clear();
   const Sprite* Make(Painter& painter, const Key& key);
 
   std::map<Key, Sprite> sprites;
-  std::vector<Shelf> shelves;
+  // From left to right, across the whole width.
+  std::vector<Span> skyline;
   int height = kFirstHeight;
   int pixelsMade = 0;
   bool hurried = false;
