@@ -650,6 +650,26 @@ TEST_F(Drawing, GlyphsOfEverySizeShareTheAtlasRowsAndFitWhereTheirPixelsFit) {
   EXPECT_EQ(Display::GlyphBytes(), size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4);
 }
 
+TEST_F(Drawing, AnAtlasFullOfGlyphsNoLongerDrawnStartsAgainAsLargeAsItWas) {
+  constexpr size_t kFirst = size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4;
+  const auto write = [](const char* words) {
+    return Display::Capture(400, 100, kBlue, [&](Painter& painter) {
+      TextLayout layout;
+      layout.Set(words, {.size = 60});
+      layout.Draw(painter, {{200, 50}, {200, 50}}, {}, {.outline = 0.2f});
+    });
+  };
+  const Picture first = write("ABCDE");
+  // Screens in turn, each with words of its own, shown long enough for the one before the last to
+  // be no longer drawn. Together their glyphs would fill more than the first rows.
+  for (const char* words :
+       {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY", "01234", "56789", "Z&?!"}) {
+    for (uint64_t frame = 0; frame < GlyphAtlas::kRecentFrames; ++frame) write(words);
+  }
+  EXPECT_EQ(Display::GlyphBytes(), kFirst);
+  EXPECT_EQ(write("ABCDE").pixels, first.pixels);
+}
+
 TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {
   Display::Resize(1400, 300);
   float size = 176;

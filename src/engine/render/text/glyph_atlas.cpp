@@ -75,7 +75,7 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
     return Key(font, character, size, QuartersFor(outline, size));
   };
   if (const auto known = sprites.find(keyAt(index)); known != sprites.end()) {
-    return known->second.texture ? &known->second : nullptr;
+    return Drawn(known->second);
   }
   if (!hurried || pixelsMade < kPixelsMadePerFrame) return Make(painter, keyAt(index));
   // The frame has made its share: the nearest size made stands in, the larger first, or else one
@@ -84,17 +84,30 @@ const Sprite* GlyphAtlas::Get(Painter& painter, Font font, char32_t character, f
     for (const int at : {index + step, index - step}) {
       if (at < 0 || at >= std::ssize(kPixelSizes)) continue;
       const auto near = sprites.find(keyAt(at));
-      if (near != sprites.end() && near->second.texture) return &near->second;
+      if (near != sprites.end() && near->second.sprite.texture) return Drawn(near->second);
     }
   }
   return Make(painter, keyAt(std::max(0, index - 3)));
+}
+
+const Sprite* GlyphAtlas::Drawn(Made& made) {
+  made.lastDrawn = frame;
+  return made.sprite.texture ? &made.sprite : nullptr;
+}
+
+bool GlyphAtlas::MostlyStale() const {
+  int64_t recent = 0;
+  for (const auto& [key, made] : sprites) {
+    if (made.lastDrawn + kRecentFrames > frame) recent += made.pixels;
+  }
+  return recent * 2 <= int64_t(kSize) * height;
 }
 
 const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
   const auto [font, character, size, quarters] = key;
   const GlyphImage ink = Typeface::Of(font).Rasterise(character, size);
   if (ink.coverage.empty()) {
-    sprites[key] = {};
+    sprites[key] = {.lastDrawn = frame};
     return nullptr;
   }
   const GlyphImage image = ink.Grown((quarters + 3) / 4 + 2, float(quarters) / 4);
@@ -105,8 +118,9 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
     Device& device = painter.GetDevice();
     device.MustDraw();
     painter.Flush();
+    const bool grow = height < kSize && !MostlyStale();
     Clear();
-    if (height < kSize) {
+    if (grow) {
       height *= 2;
       device.RemakeGlyphTexture();
     }
@@ -118,11 +132,14 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
 
   // The outermost clear pixel is left out, to keep filtering away from the neighbours.
   const float scale = kPixelsPerUnit / float(size);
-  return &(sprites[key] = {.texture = &texture,
-                           .uv = {(*corner + 1.f) / Vec2(kSize, height),
-                                  (*corner + extent - 1.f) / Vec2(kSize, height)},
-                           .box = {Vec2(scale), (extent - 1.f) * scale},
-                           .pivot = image.origin * scale});
+  Made& made = sprites[key] = {.sprite = {.texture = &texture,
+                                          .uv = {(*corner + 1.f) / Vec2(kSize, height),
+                                                 (*corner + extent - 1.f) / Vec2(kSize, height)},
+                                          .box = {Vec2(scale), (extent - 1.f) * scale},
+                                          .pivot = image.origin * scale},
+                               .pixels = image.width * image.height,
+                               .lastDrawn = frame};
+  return &made.sprite;
 }
 
 }  // namespace brumax

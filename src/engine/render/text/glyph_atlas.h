@@ -19,6 +19,9 @@ class GlyphAtlas {
   // glyph of the largest size with the thickest outline takes about a millisecond. Each glyph
   // counts as this many more, for what making one costs besides its pixels: about as much as 3,000.
   static constexpr int kPixelsMadePerFrame = 64 << 10, kPixelsPerGlyph = 4 << 10;
+  // When it is full and the glyphs drawn in this many frames take up no more than half of it, it
+  // starts again as large as it is: a scene's screens leave their glyphs behind as it moves on.
+  static constexpr uint64_t kRecentFrames = 30;
 
   const Texture texture;
 
@@ -34,6 +37,7 @@ class GlyphAtlas {
   void NewFrame(bool inHurry) {
     pixelsMade = 0;
     hurried = inHurry;
+    ++frame;
   }
   int Height() const { return height; }
   // Empty, at `kFirstHeight`.
@@ -47,18 +51,28 @@ class GlyphAtlas {
 
   // By font, character, pixel size and outline in quarter pixels.
   using Key = std::tuple<Font, char32_t, int, int>;
+  struct Made {
+    Sprite sprite;
+    int pixels = 0;
+    uint64_t lastDrawn = 0;
+  };
 
   // Where a glyph this large fits nearest the top, taking its place; none if the texture is full.
   std::optional<Vec2> Place(int width, int height);
   void Clear();
   const Sprite* Make(Painter& painter, const Key& key);
+  // Null for a blank.
+  const Sprite* Drawn(Made& made);
+  // Whether the glyphs drawn lately take up no more than half of it.
+  bool MostlyStale() const;
 
-  std::map<Key, Sprite> sprites;
+  std::map<Key, Made> sprites;
   // From left to right, across the whole width.
   std::vector<Span> skyline;
   int height = kFirstHeight;
   int pixelsMade = 0;
   bool hurried = false;
+  uint64_t frame = 0;
 };
 
 }  // namespace brumax
