@@ -1,10 +1,12 @@
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/device.h"
 #include "engine/render/display.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/png_reader.h"
@@ -636,18 +638,43 @@ TEST_F(Drawing, TheGlyphAtlasGrowsAsFarAsItsSceneNeedsAndTheNextSceneStartsItSma
 }
 
 TEST_F(Drawing, GlyphsOfEverySizeShareTheAtlasRowsAndFitWhereTheirPixelsFit) {
-  // A menu's words at each size, plain and outlined: their glyphs differ in height, and together
-  // they cover less than half the first rows.
-  Display::Capture(100, 100, kBlue, [](Painter& painter) {
+  // A menu's characters at each size, plain and outlined: their glyphs differ in height, and
+  // together they cover less than half the first rows.
+  std::vector<Rect> places;
+  Display::Capture(100, 100, kBlue, [&](Painter& painter) {
+    GlyphAtlas& atlas = painter.GetDevice().glyphs;
     for (const float size : {14.f, 20.f, 26.f, 34.f, 44.f, 56.f, 72.f}) {
       for (const float outline : {0.f, 0.15f}) {
-        TextLayout layout;
-        layout.Set("Play 12", {.size = size});
-        layout.Draw(painter, {{0, 999}, {0, 999}}, {}, {.outline = outline});
+        for (const Font font : {Font::Heading, Font::Body}) {
+          for (const char character : std::string_view("Play 12")) {
+            const Sprite* glyph = atlas.Get(painter, font, char32_t(character), size, outline);
+            // Sizes that are drawn from the same pixel size share their glyphs.
+            if (glyph && std::ranges::none_of(places, [&](const Rect& place) {
+                  return place.min == glyph->uv.min;
+                })) {
+              places.push_back(glyph->uv);
+            }
+          }
+        }
       }
     }
   });
   EXPECT_EQ(Display::GlyphBytes(), size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4);
+  // Each within the texture and clear of every other, the clear pixel round it included.
+  const Vec2 extent(GlyphAtlas::kSize, GlyphAtlas::kFirstHeight);
+  const auto pixels = [&](const Rect& uv) {
+    return Rect{glm::round(uv.min * extent) - 1.f, glm::round(uv.max * extent) + 1.f};
+  };
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Rect a = pixels(places[i]);
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(a.min, Vec2(0))) &&
+                glm::all(glm::lessThanEqual(a.max, extent)));
+    for (size_t j = i + 1; j < places.size(); ++j) {
+      const Rect b = pixels(places[j]);
+      EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+          << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(Drawing, AnAtlasFullOfGlyphsNoLongerDrawnStartsAgainAsLargeAsItWas) {
