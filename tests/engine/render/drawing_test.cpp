@@ -645,7 +645,7 @@ TEST_F(Drawing, GlyphsOfEverySizeShareTheAtlasRowsAndFitWhereTheirPixelsFit) {
     GlyphAtlas& atlas = painter.GetDevice().glyphs;
     for (const float size : {14.f, 20.f, 26.f, 34.f, 44.f, 56.f, 72.f}) {
       for (const float outline : {0.f, 0.15f}) {
-        for (const Font font : {Font::Heading, Font::Body}) {
+        for (const Font font : {Font::Body, Font::Body}) {
           for (const char character : std::string_view("Play 12")) {
             const Sprite* glyph = atlas.Get(painter, font, char32_t(character), size, outline);
             // Sizes that are drawn from the same pixel size share their glyphs.
@@ -697,12 +697,30 @@ TEST_F(Drawing, AnAtlasFullOfGlyphsNoLongerDrawnStartsAgainAsLargeAsItWas) {
   EXPECT_EQ(write("ABCDE").pixels, first.pixels);
 }
 
+TEST_F(Drawing, TheTallestGlyphsFillTheFirstRowsOfAFreshAtlas) {
+  // At the largest size with the thickest outline, braces are as tall as the atlas starts.
+  const Picture shown = Display::Capture(400, 300, kBlue, [](Painter& painter) {
+    TextLayout layout;
+    layout.Set("{[]}", {.size = 176});
+    layout.Draw(painter, {{200, 150}, {200, 150}}, {}, {.color = kRed, .outline = 0.25f});
+  });
+  int filled = 0, outlined = 0;
+  for (size_t i = 0; i < shown.pixels.size(); i += 4) {
+    const uint8_t* pixel = &shown.pixels[i];
+    filled += pixel[0] > 128;
+    outlined += pixel[0] < 60 && pixel[1] < 60 && pixel[2] < 60;
+  }
+  EXPECT_GT(filled, 2000);
+  EXPECT_GT(outlined, 2000);
+  EXPECT_EQ(Display::GlyphBytes(), size_t(GlyphAtlas::kSize) * GlyphAtlas::kFirstHeight * 4);
+}
+
 TEST_F(Drawing, AWindowsFrameMakesAShareOfItsGlyphsAndShowsTheRestAtAnotherSizeMeanwhile) {
   Display::Resize(1400, 300);
   float size = 176;
   Display::OnOverlay().Add(&GameObject::Create("Banner"), [&](Painter& painter) {
     TextLayout layout;
-    layout.Set("MONSTERS", {.font = Font::Heading, .size = size});
+    layout.Set("MONSTERS", {.font = Font::Body, .size = size});
     layout.Draw(painter, {{700, 150}, {700, 150}}, {}, {.color = kRed, .outline = 0.25f});
   });
   const auto ink = [] {

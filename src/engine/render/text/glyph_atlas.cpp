@@ -118,13 +118,19 @@ const Sprite* GlyphAtlas::Make(Painter& painter, const Key& key) {
     Device& device = painter.GetDevice();
     device.MustDraw();
     painter.Flush();
-    const bool grow = height < kSize && !MostlyStale();
+    // A glyph taller than the atlas makes it grow however little else is drawn.
+    const bool grow = height < kSize && (image.height > height || !MostlyStale());
     Clear();
     if (grow) {
       height *= 2;
       device.RemakeGlyphTexture();
     }
     corner = Place(image.width, image.height);
+    // None is larger than the whole texture; one that were would show blank.
+    if (!corner) {
+      sprites[key] = {.lastDrawn = frame};
+      return nullptr;
+    }
   }
   const Vec2 extent(image.width, image.height);
   painter.GetDevice().WriteGlyph(int(corner->x), int(corner->y), image.width, image.height,
