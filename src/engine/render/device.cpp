@@ -103,6 +103,8 @@ Device::Device(const std::string& title, int width, int height, bool offscreen)
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
       std::string_view(info.name).starts_with("opengl")) {
     startDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    attachToFramebuffer = reinterpret_cast<void (*)(unsigned, unsigned, unsigned, unsigned, int)>(
+        SDL_GL_GetProcAddress("glFramebufferTexture2D"));
   }
   // Otherwise the allocator learns to keep blocks as large as textures, and a dropped one's memory
   // never goes back to the system.
@@ -172,13 +174,14 @@ void Device::DrawToWindow(Color background, const std::function<void(Painter&)>&
 Picture Device::DrawToPicture(int width, int height, Color background,
                               const std::function<void(Painter&)>& draw) {
   ShowHandedOver();
-  const auto target = Create(width, height, SDL_TEXTUREACCESS_TARGET);
+  auto target = Create(width, height, SDL_TEXTUREACCESS_TARGET);
   SDL_SetRenderTarget(renderer.get(), target.get());
   Draw({width, height}, background, draw);
   Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
   SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                        width * 4);
   SDL_SetRenderTarget(renderer.get(), nullptr);
+  DropTarget(target);
   return picture;
 }
 
@@ -222,7 +225,7 @@ void Device::Submit(const Painter& painter) {
   const bool newScene = std::exchange(sceneChanged, false);
   // What the kept texture was drawn with stays held while it lives: the menu's, kept into the
   // battle after it, held 10 MB more there.
-  if (newScene) kept.reset();
+  if (newScene) DropTarget(kept);
   const uint64_t patience = newScene ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
                 [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
@@ -334,7 +337,7 @@ bool Device::KeepSteady(const Painter& painter) {
   if (!plan.kept) {
     // Within a scene it waits a while for the next turn: one made afresh each time a menu moves
     // and settles would often be there beside the one before, which the renderer still held.
-    if (frame - keptLastUsed > kFramesKeptUnused) kept.reset();
+    if (frame - keptLastUsed > kFramesKeptUnused) DropTarget(kept);
     return false;
   }
   keptLastUsed = frame;
@@ -343,7 +346,7 @@ bool Device::KeepSteady(const Painter& painter) {
       steady.Forget();
       return false;
     }
-    kept.reset();
+    DropTarget(kept);
     kept = Create(int(size.x), int(size.y), SDL_TEXTUREACCESS_TARGET);
     // Its pixels meet the screen's one to one.
     SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
@@ -388,6 +391,20 @@ void Device::LetGoOfDestroyed() {
   SDL_RenderClear(renderer.get());
   SDL_SetRenderTarget(renderer.get(), target);
   releasedTextures = destroyedTextures;
+}
+
+void Device::DropTarget(Owned<SDL_Texture>& target) {
+  // SDL draws into a texture through a framebuffer that it keeps for each size, which holds on to
+  // the last texture drawn into until another of that size is: a menu's kept texture stayed in
+  // memory through the battle after it, and the next one was made beside it.
+  if (target && attachToFramebuffer) {
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer.get());
+    SDL_SetRenderTarget(renderer.get(), target.get());
+    constexpr unsigned kFramebuffer = 0x8D40, kFirstColor = 0x8CE0, kTexture2d = 0x0DE1;
+    attachToFramebuffer(kFramebuffer, kFirstColor, kTexture2d, 0, 0);
+    SDL_SetRenderTarget(renderer.get(), current);
+  }
+  target.reset();
 }
 
 void Device::DrawKept() {

@@ -140,6 +140,8 @@ class Device {
   // shows; false if they are to be drawn as they are this frame.
   bool KeepSteady(const Painter& painter);
   void DrawKept();
+  // Destroys a texture that has been drawn into, and all that the renderer holds of it.
+  void DropTarget(Owned<SDL_Texture>& target);
   // Lets the renderer free what it still holds of the textures destroyed so far.
   void LetGoOfDestroyed();
   void MakeRoom(size_t bytes);
@@ -152,6 +154,8 @@ class Device {
   bool unseen = false;
   // Starts drawing what has been handed to the renderer; none for SDL's own software renderer.
   void (*startDrawing)() = nullptr;
+  // Attaches a texture to the framebuffer bound, or none; none for SDL's own software renderer.
+  void (*attachToFramebuffer)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
   bool handedOver = false;
   int framesShown = 0;
   Owned<SDL_Texture> glyphTexture;

@@ -572,10 +572,16 @@ TEST_F(Drawing, AMenuKeptAgainAfterItMovedShowsNothingOfWhereItWasBefore) {
 size_t LargeBlockBytes() { return mallinfo2().hblkhd; }
 
 TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
+  // The kept texture is as large as the window, and at this size a block of its own.
+  constexpr int kWidth = 1280, kHeight = 720;
+  Display::Resize(kWidth, kHeight);
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
   const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
   Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
-    painter.DrawSprite(aurora, Affine::Of({120, 60}, 0, Vec2(27)));
+    // Layered, so that it is cheaper kept.
+    for (int layer = 0; layer < 3; ++layer) {
+      painter.DrawSprite(aurora, Affine::Of({kWidth / 2, kHeight / 2}, 0, Vec2(27)));
+    }
   });
   for (int frame = 0; frame < 8; ++frame) {
     square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
@@ -590,7 +596,8 @@ TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
   Square(GameObject::Create("Square"), kRed);
   for (int frame = 0; frame < 3; ++frame) Display::DrawAndWait();
   EXPECT_EQ(Display::TextureBytes(), 0u);
-  EXPECT_LT(LargeBlockBytes() + sheet, held + (1u << 20));
+  const size_t kept = size_t(kWidth) * kHeight * 4;
+  EXPECT_LT(LargeBlockBytes() + sheet + kept, held + (1u << 20));
 }
 
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
