@@ -1,6 +1,8 @@
 #include "engine/render/steady_layer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace brumax {
 namespace {
@@ -12,6 +14,31 @@ float Area(const Rect& rect) {
 
 Rect Intersection(const Rect& a, const Rect& b) {
   return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+Rect Bounds(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// Joins the two rectangles whose bounds add the fewest pixels, until only `most` are left.
+void JoinUntil(size_t most, std::vector<Rect>& rects) {
+  // Pairing many would cost more than the pixels that it saves.
+  if (rects.size() > 8 * most) {
+    for (const Rect& rect : rects) rects.front() = Bounds(rects.front(), rect);
+    rects.resize(1);
+  }
+  while (rects.size() > most) {
+    size_t first = 0, second = 1;
+    float added = INFINITY;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float extra = Area(Bounds(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+        if (extra < added) std::tie(added, first, second) = std::tuple(extra, i, j);
+      }
+    }
+    rects[first] = Bounds(rects[first], rects[second]);
+    rects.erase(rects.begin() + std::ptrdiff_t(second));
+  }
 }
 
 // Squares of the screen, marked where some area reaches them.
@@ -92,6 +119,7 @@ SteadyLayer::Plan SteadyLayer::Next(std::span<const Piece> pieces, Vec2 screen) 
   }
   plan.shown = reached.Rects();
   plan.redraw = changed.Rects();
+  JoinUntil(kMostRedrawn, plan.redraw);
   // Every pixel of the squares is written once more, and those redrawn are first cleared.
   float kept = 0;
   for (const Rect& rect : plan.shown) kept += Area(rect);

@@ -34,6 +34,11 @@ class SteadyLayer {
   static constexpr int kSquare = 64;
   // The texture is begun once the part has been cheaper kept for this many frames in a row.
   static constexpr int kSteadyFrames = 3;
+  // What changed is drawn again in at most this many rectangles. Each draws every piece that
+  // reaches it once more, and the software renderer holds what it needs of each draw call until the
+  // frame is drawn: the main menu's opening, drawn again in up to 20 rectangles a frame, made 179
+  // draw calls a frame, and its peak a few megabytes higher.
+  static constexpr size_t kMostRedrawn = 4;
 
   Plan Next(std::span<const Piece> pieces, Vec2 screen);
   // The texture no longer holds the last frame's steady part, and is begun again only once it has

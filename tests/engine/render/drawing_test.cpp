@@ -550,6 +550,31 @@ TEST_F(Drawing, AMenuOverAMovingWorldIsDrawnAgainOnlyWhereItChanged) {
   EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, 3, 3, 2}));
 }
 
+// Badges that pulse all over a menu, in squares of their own.
+TEST_F(Drawing, AMenuThatChangesInManyPlacesIsDrawnAgainInAFewRectangles) {
+  Display::Resize(640, 360);
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  float pulse = 0.5f;
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
+    for (int layer = 0; layer < 8; ++layer) {
+      painter.DrawRect(nullptr, {{0, 0}, {640, 360}}, {}, {kBlue.WithAlpha(0.1f)});
+    }
+    for (int x = 0; x < 640; x += 2 * SteadyLayer::kSquare) {
+      for (int y = 0; y < 360; y += 2 * SteadyLayer::kSquare) {
+        const Vec2 corner(x + 20, y + 20);
+        painter.DrawRect(nullptr, {corner, corner + Vec2(10)}, {}, {kGreen.WithAlpha(pulse)});
+      }
+    }
+  });
+  const std::vector<int> calls = DrawCallsWhileTheWorldMoves(square, 10, [&](int frame) {
+    if (frame >= 5) pulse += 0.04f;
+  });
+  // Once kept, the world and the kept menu, and from the sixth frame on the rectangles of it drawn
+  // again: as many as it may have, not one for each badge's square.
+  constexpr int kRedrawn = 2 + int(SteadyLayer::kMostRedrawn);
+  EXPECT_EQ(calls, (std::vector{2, 2, 2, 3, 2, kRedrawn, kRedrawn, kRedrawn, kRedrawn, kRedrawn}));
+}
+
 // A menu kept in a texture that slides for a few frames, which are drawn as they are, and settles.
 TEST_F(Drawing, AMenuKeptAgainAfterItMovedShowsNothingOfWhereItWasBefore) {
   LineRenderer& square = Square(GameObject::Create("Square"), kRed);
