@@ -20,6 +20,10 @@ constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 constexpr uint64_t kFramesUntilUnused = 60 * 60;
 // The kept texture stays this long once the frames no longer draw from it.
 constexpr uint64_t kFramesKeptUnused = 120;
+// A scene's first frames take and give back much of the heap, whose holes stay resident until they
+// are handed back to the system: 2 to 4 MB in the menu after a battle and a story stage. So this
+// many frames into a scene, they are.
+constexpr uint64_t kFramesUntilTrim = 120;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -223,6 +227,11 @@ void Device::Submit(const Painter& painter) {
     if (resident != residents.end()) resident->second.lastDrawn = frame;
   }
   const bool newScene = std::exchange(sceneChanged, false);
+  if (newScene) trimAt = frame + kFramesUntilTrim;
+  if (frame == trimAt) {
+    malloc_trim(0);
+    trimAt = 0;
+  }
   // What the kept texture was drawn with stays held while it lives: the menu's, kept into the
   // battle after it, held 10 MB more there.
   if (newScene) DropTarget(kept);

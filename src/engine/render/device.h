@@ -176,6 +176,8 @@ class Device {
   std::unordered_map<const Texture*, float> needs;
   std::unique_ptr<Decoding> redecoding;
   bool sceneChanged = false;
+  // When the heap's free pages are handed back.
+  uint64_t trimAt = 0;
   // A picture waits for all its textures; the window only so long.
   bool inHurry = false, incomplete = false;
   // The window's frame is the same as the last one, and is neither drawn nor shown.

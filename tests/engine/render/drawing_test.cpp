@@ -1,7 +1,9 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/assets.h"
@@ -623,6 +625,33 @@ TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
   EXPECT_EQ(Display::TextureBytes(), 0u);
   const size_t kept = size_t(kWidth) * kHeight * 4;
   EXPECT_LT(LargeBlockBytes() + sheet + kept, held + (1u << 20));
+}
+
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(Drawing, WhatAScenesStartLeftFreeInTheHeapIsHandedBack) {
+  Display::DrawAndWait();
+  // Blocks smaller than a page apart, each hole between them far larger, and none at the top.
+  constexpr int kBlocks = 6000, kKeptEvery = 50, kBlock = 4000;
+  std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+  for (auto& block : blocks) {
+    block = std::make_unique_for_overwrite<char[]>(kBlock);
+    std::fill_n(block.get(), kBlock, 1);
+  }
+  for (int i = 0; i < kBlocks; ++i) {
+    if (i % kKeptEvery != 0) blocks[size_t(i)].reset();
+  }
+  const size_t before = ResidentBytes();
+  if (mallinfo2().fordblks < size_t(kBlocks) * kBlock / 2) GTEST_SKIP() << "another allocator";
+  engine->Open("Second");
+  Square(GameObject::Create("Square"), kRed);
+  for (int frame = 0; frame < 150; ++frame) Display::DrawAndWait();
+  EXPECT_LT(ResidentBytes() + 10'000'000, before);
 }
 
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
