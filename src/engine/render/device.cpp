@@ -406,9 +406,8 @@ void Device::DropTarget(Owned<SDL_Texture>& target) {
   // SDL draws into a texture through a framebuffer that it keeps for each size, which holds on to
   // the last texture drawn into until another of that size is: a menu's kept texture stayed in
   // memory through the battle after it, and the next one was made beside it.
-  if (target && attachToFramebuffer) {
-    SDL_Texture* const current = SDL_GetRenderTarget(renderer.get());
-    SDL_SetRenderTarget(renderer.get(), target.get());
+  SDL_Texture* const current = SDL_GetRenderTarget(renderer.get());
+  if (target && attachToFramebuffer && SDL_SetRenderTarget(renderer.get(), target.get()) == 0) {
     constexpr unsigned kFramebuffer = 0x8D40, kFirstColor = 0x8CE0, kTexture2d = 0x0DE1;
     attachToFramebuffer(kFramebuffer, kFirstColor, kTexture2d, 0, 0);
     SDL_SetRenderTarget(renderer.get(), current);
