@@ -636,7 +636,8 @@ size_t ResidentBytes() {
 
 TEST_F(Drawing, WhatAScenesStartLeftFreeInTheHeapIsHandedBack) {
   Display::DrawAndWait();
-  // Blocks smaller than a page apart, each hole between them far larger, and none at the top.
+  // Every fiftieth block stays, so that the heap cannot shrink from its top: the blocks freed
+  // between two that stay leave a hole of nearly 200 KB, resident until it is handed back.
   constexpr int kBlocks = 6000, kKeptEvery = 50, kBlock = 4000;
   std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
   for (auto& block : blocks) {
