@@ -627,6 +627,31 @@ TEST_F(Drawing, AMenuKeptInATextureLeavesNothingOfItsSceneBehind) {
   EXPECT_LT(LargeBlockBytes() + sheet + kept, held + (1u << 20));
 }
 
+// Each size of window has a kept texture of its own, and those of the sizes left behind go.
+TEST_F(Drawing, AKeptMenuInAWindowResizedAgainAndAgainHoldsOneTexture) {
+  LineRenderer& square = Square(GameObject::Create("Square"), kRed);
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), [&](Painter& painter) {
+    for (int layer = 0; layer < 4; ++layer) {
+      painter.DrawRect(nullptr, {{0, 0}, {2000, 2000}}, {}, {kBlue.WithAlpha(0.2f)});
+    }
+  });
+  const auto keepAt = [&](int width, int height) {
+    Display::Resize(width, height);
+    for (int frame = 0; frame < 8; ++frame) {
+      square.transform.SetPosition(Vec2(0.05f * float(frame), 0));
+      Display::DrawAndWait();
+    }
+    ASSERT_EQ(Display::DrawCalls(), 2) << "the world and the kept menu, at " << width;
+  };
+  keepAt(800, 600);
+  const size_t held = LargeBlockBytes();
+  if (held < size_t(800) * 600 * 4) GTEST_SKIP() << "the allocator does not count its large blocks";
+  for (const int width : {1000, 1200, 900, 1100}) keepAt(width, 600);
+  keepAt(800, 600);
+  // Four more textures of 2 to 3 MB would have stayed.
+  EXPECT_LT(LargeBlockBytes(), held + (1u << 20));
+}
+
 size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
   size_t pages = 0, resident = 0;
