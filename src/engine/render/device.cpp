@@ -24,6 +24,10 @@ constexpr uint64_t kFramesKeptUnused = 120;
 // are handed back to the system: 2 to 4 MB in the menu after a battle and a story stage. So this
 // many frames into a scene, they are.
 constexpr uint64_t kFramesUntilTrim = 120;
+// The loading screen goes on covering a new scene for its first second, and its art would stay for
+// as long as the scene did not draw it: the logo, decoded large in the intro, through the battle
+// and into the menu after it. Just before the trim, what these many frames have not drawn goes.
+constexpr uint64_t kFramesStillDrawn = 30;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -228,6 +232,12 @@ void Device::Submit(const Painter& painter) {
   }
   const bool newScene = std::exchange(sceneChanged, false);
   if (newScene) trimAt = frame + kFramesUntilTrim;
+  // Textures go a few frames before the trim, for the renderer to let go of them first.
+  if (trimAt && frame + uint64_t(kFramesLettingGo) + 1 == trimAt) {
+    std::erase_if(residents, [&](const auto& entry) {
+      return frame - entry.second.lastDrawn > kFramesStillDrawn;
+    });
+  }
   if (frame == trimAt) {
     malloc_trim(0);
     trimAt = 0;

@@ -680,6 +680,28 @@ TEST_F(Drawing, WhatAScenesStartLeftFreeInTheHeapIsHandedBack) {
   EXPECT_LT(ResidentBytes() + 10'000'000, before);
 }
 
+// As the loading screen goes on covering a new scene for its first frames, and then goes.
+TEST_F(Drawing, WhatOnlyAScenesFirstFramesDrewGoesSoonAfter) {
+  const Sprite& coin = *Sprites::Get("props/items#coin");
+  const Sprite& aurora = *Sprites::Get("scenery/frost#aurora");
+  int frames = 0;
+  const auto draw = [&](Painter& painter) {
+    painter.DrawSprite(coin, Affine::Of({60, 60}, 0, Vec2(40)));
+    if (frames < 20) painter.DrawSprite(aurora, Affine::Of({180, 60}, 0, Vec2(10)));
+  };
+  Display::OnOverlay().Add(&GameObject::Create("Alone"), [&](Painter& painter) {
+    painter.DrawSprite(coin, Affine::Of({60, 60}, 0, Vec2(40)));
+  });
+  Display::DrawAndWait();
+  const size_t coinBytes = Display::TextureBytes();
+  engine->Open("Second");
+  Display::OnOverlay().Add(&GameObject::Create("Screen"), draw);
+  for (; frames < 20; ++frames) Display::DrawAndWait();
+  ASSERT_GT(Display::TextureBytes(), coinBytes);
+  for (; frames < 150; ++frames) Display::DrawAndWait();
+  EXPECT_EQ(Display::TextureBytes(), coinBytes);
+}
+
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   const auto write = [](Painter& painter, const char* words, Vec2 at, float size, float outline) {
     TextLayout layout;
