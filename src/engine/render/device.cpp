@@ -81,6 +81,10 @@ Device::Video::Video(bool offscreen) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (started && !unseen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses it, and it takes megabytes
+    // With shaders, SDL's OpenGL renderer builds all of its programs as it starts, most of them
+    // for pixel formats that the game never uses: 5 MB of a bare window in Mesa's software
+    // renderer. Its fixed-function path draws the same pixels.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     return;
   }
   const std::string reason = started ? "neither X11 nor Wayland answers" : SDL_GetError();
@@ -490,11 +494,17 @@ void Device::WriteGlyphs() {
 }
 
 Device::Owned<SDL_Texture> Device::Create(int width, int height, int access) {
+  // Making a texture turns texturing off in OpenGL behind the back of SDL's fixed-function path,
+  // whose next textured pieces would be drawn plain white: so what was asked for before is drawn
+  // first, and then SDL is brought to know that texturing is off.
+  SDL_RenderFlush(renderer.get());
   SDL_Texture* texture =
       Made(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height),
            "make a texture");
   SDL_SetTextureBlendMode(texture, BlendMode(premultiplied));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_GL_BindTexture(texture, nullptr, nullptr);
+  SDL_GL_UnbindTexture(texture);
   return {texture, DestroyTexture};
 }
 
