@@ -26,8 +26,8 @@ constexpr uint64_t kFramesKeptUnused = 120;
 constexpr uint64_t kFramesUntilTrim = 120;
 // The loading screen goes on covering a new scene for its first second, and its art would stay for
 // as long as the scene did not draw it: the logo, decoded large in the intro, through the battle
-// and into the menu after it. Just before the trim, what these many frames have not drawn goes.
-constexpr uint64_t kFramesStillDrawn = 30;
+// and into the menu after it. Just before the trim, what these many frames have not asked for goes.
+constexpr uint64_t kFramesStillAsked = 30;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -234,12 +234,16 @@ void Device::Submit(const Painter& painter) {
     const auto resident = residents.find(batch.texture);
     if (resident != residents.end()) resident->second.lastDrawn = frame;
   }
+  for (const Painter::Piece& piece : painter.pieces) {
+    const auto resident = residents.find(piece.texture);
+    if (resident != residents.end()) resident->second.lastAsked = frame;
+  }
   const bool newScene = std::exchange(sceneChanged, false);
   if (newScene) trimAt = frame + kFramesUntilTrim;
   // Textures go a few frames before the trim, for the renderer to let go of them first.
   if (trimAt && frame + uint64_t(kFramesLettingGo) + 1 == trimAt) {
     std::erase_if(residents, [&](const auto& entry) {
-      return frame - entry.second.lastDrawn > kFramesStillDrawn;
+      return frame - entry.second.lastAsked > kFramesStillAsked;
     });
   }
   if (frame == trimAt) {
@@ -251,7 +255,7 @@ void Device::Submit(const Painter& painter) {
   if (newScene) DropTarget(kept);
   const uint64_t patience = newScene ? 0 : kFramesUntilUnused;
   std::erase_if(residents,
-                [&](const auto& entry) { return frame - entry.second.lastDrawn > patience; });
+                [&](const auto& entry) { return frame - entry.second.lastAsked > patience; });
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
   const bool watched = first && inHurry && !mustDraw && !countingOverdraw;

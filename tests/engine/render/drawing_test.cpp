@@ -702,6 +702,27 @@ TEST_F(Drawing, WhatOnlyAScenesFirstFramesDrewGoesSoonAfter) {
   EXPECT_EQ(Display::TextureBytes(), coinBytes);
 }
 
+// As the next scene draws the same art as the last behind the loading screen: it is neither
+// dropped nor decoded again.
+TEST_F(Drawing, ArtThatTheNextSceneAsksForBehindWhatCoversItStays) {
+  const Sprite& coin = *Sprites::Get("props/items#coin");
+  const auto drawCoin = [&](Painter& painter) {
+    painter.DrawSprite(coin, Affine::Of({60, 60}, 0, Vec2(40)));
+  };
+  Display::OnOverlay().Add(&GameObject::Create("Menu"), drawCoin);
+  Display::DrawAndWait();
+  const size_t coinBytes = Display::TextureBytes();
+  ASSERT_GT(coinBytes, 0u);
+  engine->Open("Second");
+  Display::OnOverlay().Add(&GameObject::Create("Battle"), [&](Painter& painter) {
+    drawCoin(painter);
+    painter.DrawRect(nullptr, {{0, 0}, {240, 120}}, {}, {kBlue});
+  });
+  Display::DrawAndWait();
+  EXPECT_EQ(Display::DrawCalls(), 1) << "the cover alone";
+  EXPECT_EQ(Display::TextureBytes(), coinBytes);
+}
+
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
   const auto write = [](Painter& painter, const char* words, Vec2 at, float size, float outline) {
     TextLayout layout;
