@@ -26,8 +26,8 @@ constexpr uint64_t kFramesKeptUnused = 120;
 constexpr uint64_t kFramesUntilTrim = 120;
 // The loading screen goes on covering a new scene for its first second, and its art would stay for
 // as long as the scene did not draw it: the logo, decoded large in the intro, through the battle
-// and into the menu after it. Just before the trim, what these many frames have not asked for goes.
-constexpr uint64_t kFramesStillAsked = 30;
+// and into the menu after it. Just before the trim, what these many frames have not drawn goes.
+constexpr uint64_t kFramesStillDrawn = 30;
 // The frames that let go of destroyed textures, from the one in which they are destroyed.
 constexpr int kFramesLettingGo = 3;
 constexpr uint64_t kFirstPrint = 14695981039346656037u;
@@ -243,7 +243,7 @@ void Device::Submit(const Painter& painter) {
   // Textures go a few frames before the trim, for the renderer to let go of them first.
   if (trimAt && frame + uint64_t(kFramesLettingGo) + 1 == trimAt) {
     std::erase_if(residents, [&](const auto& entry) {
-      return frame - entry.second.lastAsked > kFramesStillAsked;
+      return frame - entry.second.lastDrawn > kFramesStillDrawn;
     });
   }
   if (frame == trimAt) {
@@ -253,9 +253,11 @@ void Device::Submit(const Painter& painter) {
   // What the kept texture was drawn with stays held while it lives: the menu's, kept into the
   // battle after it, held 10 MB more there.
   if (newScene) DropTarget(kept);
-  const uint64_t patience = newScene ? 0 : kFramesUntilUnused;
-  std::erase_if(residents,
-                [&](const auto& entry) { return frame - entry.second.lastAsked > patience; });
+  // As a scene begins, what it asks for behind the loading screen stays too.
+  std::erase_if(residents, [&](const auto& entry) {
+    return newScene ? entry.second.lastAsked != frame
+                    : frame - entry.second.lastDrawn > kFramesUntilUnused;
+  });
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
   const bool watched = first && inHurry && !mustDraw && !countingOverdraw;

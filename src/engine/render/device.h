@@ -96,8 +96,7 @@ class Device {
     uint64_t since = 0;
     // Decoding it again failed once: it stays as it is.
     bool settled = false;
-    // Drawn or hidden behind what is drawn in front of it, as a scene's art is behind the loading
-    // screen: it stays for as long as it is asked for.
+    // Drawn, or hidden behind what is drawn in front of it.
     uint64_t lastAsked = 0;
   };
 

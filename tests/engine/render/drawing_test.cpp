@@ -703,8 +703,8 @@ TEST_F(Drawing, WhatOnlyAScenesFirstFramesDrewGoesSoonAfter) {
 }
 
 // As the next scene draws the same art as the last behind the loading screen: it is neither
-// dropped nor decoded again.
-TEST_F(Drawing, ArtThatTheNextSceneAsksForBehindWhatCoversItStays) {
+// dropped nor decoded again. But art that is never seen goes soon after.
+TEST_F(Drawing, ArtThatTheNextSceneAsksForBehindWhatCoversItStaysAWhile) {
   const Sprite& coin = *Sprites::Get("props/items#coin");
   const auto drawCoin = [&](Painter& painter) {
     painter.DrawSprite(coin, Affine::Of({60, 60}, 0, Vec2(40)));
@@ -721,6 +721,8 @@ TEST_F(Drawing, ArtThatTheNextSceneAsksForBehindWhatCoversItStays) {
   Display::DrawAndWait();
   EXPECT_EQ(Display::DrawCalls(), 1) << "the cover alone";
   EXPECT_EQ(Display::TextureBytes(), coinBytes);
+  for (int frame = 0; frame < 150; ++frame) Display::DrawAndWait();
+  EXPECT_EQ(Display::TextureBytes(), 0u);
 }
 
 TEST_F(Drawing, TextSurvivesItsAtlasFillingUpInTheMiddleOfAFrame) {
