@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/assets.h"
@@ -234,10 +235,6 @@ void Device::Submit(const Painter& painter) {
     const auto resident = residents.find(batch.texture);
     if (resident != residents.end()) resident->second.lastDrawn = frame;
   }
-  for (const Painter::Piece& piece : painter.pieces) {
-    const auto resident = residents.find(piece.texture);
-    if (resident != residents.end()) resident->second.lastAsked = frame;
-  }
   const bool newScene = std::exchange(sceneChanged, false);
   if (newScene) trimAt = frame + kFramesUntilTrim;
   // Textures go a few frames before the trim, for the renderer to let go of them first.
@@ -253,11 +250,16 @@ void Device::Submit(const Painter& painter) {
   // What the kept texture was drawn with stays held while it lives: the menu's, kept into the
   // battle after it, held 10 MB more there.
   if (newScene) DropTarget(kept);
-  // As a scene begins, what it asks for behind the loading screen stays too.
-  std::erase_if(residents, [&](const auto& entry) {
-    return newScene ? entry.second.lastAsked != frame
-                    : frame - entry.second.lastDrawn > kFramesUntilUnused;
-  });
+  if (newScene) {
+    // What the new scene asks for behind the loading screen stays too.
+    std::unordered_set<const Texture*> asked;
+    for (const Painter::Piece& piece : painter.pieces) asked.insert(piece.texture);
+    std::erase_if(residents, [&](const auto& entry) { return !asked.contains(entry.first); });
+  } else {
+    std::erase_if(residents, [&](const auto& entry) {
+      return frame - entry.second.lastDrawn > kFramesUntilUnused;
+    });
+  }
   // The window keeps showing a frame that is drawn again just as it was.
   const bool first = submits++ == 0;
   const bool watched = first && inHurry && !mustDraw && !countingOverdraw;

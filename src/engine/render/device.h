@@ -96,8 +96,6 @@ class Device {
     uint64_t since = 0;
     // Decoding it again failed once: it stays as it is.
     bool settled = false;
-    // Drawn, or hidden behind what is drawn in front of it.
-    uint64_t lastAsked = 0;
   };
 
   void Draw(Vec2 size, Color background, const std::function<void(Painter&)>& draw);

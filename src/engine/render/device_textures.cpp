@@ -201,7 +201,6 @@ bool Device::Redecode(const Painter& painter) {
   }
   Resident& resident = residents.at(redecoding->texture);
   redecoding->resident.lastDrawn = resident.lastDrawn;
-  redecoding->resident.lastAsked = resident.lastAsked;
   resident = std::move(redecoding->resident);
   redecoding.reset();
   // What is kept was drawn with the one before.
